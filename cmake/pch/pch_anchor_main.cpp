@@ -1,0 +1,2 @@
+// Anchors the shared precompiled header of executables.
+int main() { return 0; }

@@ -1,0 +1,145 @@
+// The engine entry that hosts call (see host/common/engine.h), implemented with Qt.
+
+#include "engine.h"
+
+#include "app/brantel_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Hears the view's paint events and calls the host back once the next one has been painted.
+class FrameWatcher : public QObject {
+public:
+    BrantelFrameCallback callback = nullptr;
+    void *userData = nullptr;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && callback) {
+            const auto call = callback;
+            void *data = userData;
+            callback = nullptr;
+            // Posted so that it runs after the paint event has been handled.
+            QTimer::singleShot(0, this, [call, data] { call(data); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+struct BrantelPluginRegistrar {
+    std::string name;
+    std::vector<std::string> plugins;
+};
+
+struct BrantelEngine {
+    std::vector<std::string> argumentStorage;
+    std::vector<char *> argv;
+    int argc = 0;
+    std::unique_ptr<QApplication> ownedApplication;
+    QPointer<BrantelApp> view;
+    FrameWatcher frameWatcher;
+    std::vector<std::unique_ptr<BrantelPluginRegistrar>> registrars;
+};
+
+extern "C" {
+
+BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *parentWindow,
+                                   int width, int height) {
+    auto engine = std::make_unique<BrantelEngine>();
+    QStringList arguments;
+    engine->argumentStorage.emplace_back("brantel_mobile");
+    if (project) {
+        for (int i = 0; i < project->argumentCount; ++i) {
+            const char *argument = project->arguments[i] ? project->arguments[i] : "";
+            engine->argumentStorage.emplace_back(argument);
+            arguments << QString::fromUtf8(argument);
+        }
+    }
+    for (auto &argument : engine->argumentStorage)
+        engine->argv.push_back(argument.data());
+    engine->argc = static_cast<int>(engine->argv.size());
+
+    if (!QCoreApplication::instance())
+        engine->ownedApplication = std::make_unique<QApplication>(engine->argc, engine->argv.data());
+
+    engine->view = new BrantelApp(arguments, static_cast<QWidget *>(parentWindow));
+    if (!engine->view) {
+        std::cerr << "Failed to create view controller." << std::endl;
+        return nullptr;
+    }
+    engine->view->resize(width, height);
+    engine->view->installEventFilter(&engine->frameWatcher);
+    return engine.release();
+}
+
+void BrantelEngineDestroy(BrantelEngine *engine) {
+    if (!engine)
+        return;
+    delete engine->view.data();
+    delete engine;
+}
+
+void *BrantelEngineGetView(BrantelEngine *engine) {
+    return engine ? static_cast<QWidget *>(engine->view.data()) : nullptr;
+}
+
+void BrantelEngineSetNextFrameCallback(BrantelEngine *engine, BrantelFrameCallback callback,
+                                       void *userData) {
+    if (!engine)
+        return;
+    engine->frameWatcher.callback = callback;
+    engine->frameWatcher.userData = userData;
+}
+
+void BrantelEngineForceRedraw(BrantelEngine *engine) {
+    if (engine && engine->view)
+        engine->view->update();
+}
+
+int BrantelEngineHandleMessage(BrantelEngine *, void *, uint32_t, uintptr_t, intptr_t, intptr_t *) {
+    return 0;
+}
+
+void BrantelEngineReloadSystemFonts(BrantelEngine *engine) {
+    if (engine && engine->view)
+        engine->view->update();
+}
+
+void BrantelEngineSetWindowMinimized(BrantelEngine *engine, int minimized) {
+    if (engine && engine->view)
+        engine->view->setHostWindowMinimized(minimized != 0);
+}
+
+BrantelPluginRegistrar *BrantelEngineGetPluginRegistrar(BrantelEngine *engine, const char *registrarName) {
+    if (!engine || !engine->view) {
+        std::cerr << "Cannot get plugin registrar on an engine that isn't running; call Run first."
+                  << std::endl;
+        return nullptr;
+    }
+    auto registrar = std::make_unique<BrantelPluginRegistrar>();
+    registrar->name = registrarName ? registrarName : "";
+    engine->registrars.push_back(std::move(registrar));
+    return engine->registrars.back().get();
+}
+
+void BrantelPluginRegistrarRegister(BrantelPluginRegistrar *registrar, const char *pluginName) {
+    if (registrar && pluginName)
+        registrar->plugins.emplace_back(pluginName);
+}
+
+void BrantelEngineResyncOutputStreams(void) {
+    std::ios::sync_with_stdio(true);
+}
+
+} // extern "C"
