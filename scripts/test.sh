@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
-"$root/scripts/with-keyring.sh" ctest --test-dir "$root/build" --output-on-failure -j2
+"$root/scripts/with-keyring.sh" ctest --test-dir "${BRANTEL_BUILD_DIR:-$root/build}" --output-on-failure -j2
 if [ -x "$root/scripts/windows-smoke.sh" ]; then
   "$root/scripts/windows-smoke.sh"
 fi
