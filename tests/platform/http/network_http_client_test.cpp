@@ -1,0 +1,106 @@
+#include "platform/http/http_errors.h"
+#include "platform/http/network_http_client.h"
+
+#include "loopback_server.h"
+#include "support/run_task.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using testing_support::runTask;
+
+namespace {
+
+const HttpHeaders xmlContent{{"content-type", "application/xml; charset=utf-8"}};
+
+class NetworkHttpClientTest : public ::testing::Test {
+protected:
+    ~NetworkHttpClientTest() override { client.clearConnectionCache(); }
+
+    LoopbackServer server;
+    NetworkHttpClient client{xmlContent};
+};
+
+TEST_F(NetworkHttpClientTest, PostsBodyWithHeadersAndReturnsTheAnswer) {
+    server.answer.body = "<response>Grüße</response>";
+
+    const HttpResponse response =
+        runTask(client.postText(server.url("/portal"), QStringLiteral("<request>Müller</request>"),
+                                {{"x-call", "1"}}));
+
+    EXPECT_EQ(server.lastRequest.method, "POST");
+    EXPECT_EQ(server.lastRequest.target, "/portal");
+    EXPECT_EQ(server.lastRequest.body, QStringLiteral("<request>Müller</request>").toUtf8());
+    EXPECT_EQ(server.lastRequest.header("content-type"), "application/xml; charset=utf-8");
+    EXPECT_EQ(server.lastRequest.header("x-call"), "1");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.text(), QStringLiteral("<response>Grüße</response>"));
+    EXPECT_EQ(response.header("CONTENT-TYPE"), "text/plain; charset=utf-8");
+}
+
+TEST_F(NetworkHttpClientTest, CallHeaderReplacesDefaultHeaderOfTheSameName) {
+    runTask(client.post(server.url(), "x", {{"Content-Type", "text/plain"}}));
+
+    EXPECT_EQ(server.lastRequest.header("content-type"), "text/plain");
+}
+
+TEST_F(NetworkHttpClientTest, GetEncodesQueryParametersSoThatNoneChangesMeaning) {
+    runTask(client.get(server.url("/discover?v=2"), {{"mandant", "a+b c&d=e"}, {"ä", "1"}}, {}));
+
+    EXPECT_EQ(server.lastRequest.method, "GET");
+    EXPECT_EQ(server.lastRequest.target, "/discover?v=2&mandant=a%2Bb%20c%26d%3De&%C3%A4=1");
+}
+
+TEST_F(NetworkHttpClientTest, StatusOutsideSuccessRangeFailsWithItsCode) {
+    for (const int status : {404, 500, 302}) {
+        server.answer.status = status;
+        server.answer.reason = "Nope";
+        server.answer.body = "body";
+        try {
+            runTask(client.post(server.url(), "x", {}));
+            ADD_FAILURE() << "status " << status << " did not fail";
+        } catch (const HttpStatusException &error) {
+            EXPECT_EQ(error.statusCode(), status);
+        }
+    }
+}
+
+TEST_F(NetworkHttpClientTest, RefusedConnectionFailsAsTransportError) {
+    QUrl closedPort;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort()));
+    }
+
+    try {
+        runTask(client.post(closedPort, "x", {}));
+        FAIL() << "the call did not fail";
+    } catch (const HttpStatusException &) {
+        FAIL() << "a refused connection has no HTTP status";
+    } catch (const TransportException &error) {
+        EXPECT_FALSE(error.message().isEmpty());
+    }
+}
+
+TEST(NetworkHttpClientStall, SilentServerFailsAfterTheStallLimit) {
+    LoopbackServer server;
+    server.answer.stall = true;
+    NetworkHttpClient client({}, std::chrono::milliseconds(300));
+
+    EXPECT_THROW(runTask(client.post(server.url(), "x", {}), 10000), TransportException);
+    client.clearConnectionCache();
+}
+
+TEST(NetworkHttpClientStall, SlowButSteadyTransferIsNotAStall) {
+    LoopbackServer server;
+    server.answer.body = "0123456789";
+    server.answer.trickleMs = 60;
+    NetworkHttpClient client({}, std::chrono::milliseconds(400));
+
+    EXPECT_EQ(runTask(client.get(server.url(), {}, {}), 10000).body, "0123456789");
+    client.clearConnectionCache();
+}
+
+} // namespace
