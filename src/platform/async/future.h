@@ -23,8 +23,7 @@ public:
     FutureCanceledException() : std::runtime_error("The background job was cancelled before it ran") {}
 };
 
-template<typename T>
-QCoro::Task<T> awaitFuture(QFuture<T> future) {
+template<typename T> QCoro::Task<T> awaitFuture(QFuture<T> future) {
     if (!future.isFinished()) {
         // A future that finishes before setFuture still reaches the watcher as a posted event.
         QFutureWatcher<T> watcher;
@@ -49,7 +48,6 @@ QCoro::Task<T> awaitFuture(QFuture<T> future) {
 }
 
 // Runs a job on Qt's thread pool and awaits it; the job must not touch UI-thread objects.
-template<typename Job>
-auto runConcurrent(Job job) -> QCoro::Task<std::invoke_result_t<std::decay_t<Job>>> {
+template<typename Job> auto runConcurrent(Job job) -> QCoro::Task<std::invoke_result_t<std::decay_t<Job>>> {
     return awaitFuture(QtConcurrent::run(std::move(job)));
 }

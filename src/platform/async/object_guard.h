@@ -16,8 +16,7 @@
 #include <optional>
 #include <type_traits>
 
-template<typename T>
-class ObjectGuard {
+template<typename T> class ObjectGuard {
     static_assert(std::is_base_of_v<QObject, T>, "ObjectGuard watches QObjects");
 
 public:
@@ -33,8 +32,7 @@ private:
     QPointer<T> m_object;
 };
 
-template<typename T>
-ObjectGuard(T *) -> ObjectGuard<T>;
+template<typename T> ObjectGuard(T *) -> ObjectGuard<T>;
 
 // Awaits a task on behalf of an owner. The result is empty when the owner was destroyed while
 // waiting; a failure is then dropped too, since nothing is left that could show it.

@@ -8,6 +8,7 @@ SerialWorker::SerialWorker(const QString &name) : m_context(std::make_unique<QOb
 
 SerialWorker::~SerialWorker() {
     // Queued after every job, so the thread stops only once they have all run.
-    QMetaObject::invokeMethod(m_context.get(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context.get(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     m_thread.wait();
 }

@@ -28,24 +28,26 @@ public:
     SerialWorker &operator=(const SerialWorker &) = delete;
 
     // The job runs on the worker thread and must touch only what belongs to that thread.
-    template<typename Job>
-    auto run(Job job) -> QCoro::Task<std::invoke_result_t<Job &>> {
+    template<typename Job> auto run(Job job) -> QCoro::Task<std::invoke_result_t<Job &>> {
         using Result = std::invoke_result_t<Job &>;
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
         promise->start();
         // Events posted to one receiver are delivered in posting order: that is the call order.
-        QMetaObject::invokeMethod(m_context.get(), [promise, job = std::move(job)]() mutable {
-            try {
-                if constexpr (std::is_void_v<Result>)
-                    job();
-                else
-                    promise->addResult(job());
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            promise->finish();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_context.get(),
+            [promise, job = std::move(job)]() mutable {
+                try {
+                    if constexpr (std::is_void_v<Result>)
+                        job();
+                    else
+                        promise->addResult(job());
+                } catch (...) {
+                    promise->setException(std::current_exception());
+                }
+                promise->finish();
+            },
+            Qt::QueuedConnection);
         return awaitFuture(std::move(future));
     }
 

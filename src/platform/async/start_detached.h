@@ -17,8 +17,7 @@ using DetachedErrorHandler = std::function<void(std::exception_ptr)>;
 
 namespace async_detail {
 
-template<typename T>
-QCoro::Task<> awaitDetached(QCoro::Task<T> task, DetachedErrorHandler onError) {
+template<typename T> QCoro::Task<> awaitDetached(QCoro::Task<T> task, DetachedErrorHandler onError) {
     std::exception_ptr error;
     try {
         co_await task;
@@ -31,14 +30,12 @@ QCoro::Task<> awaitDetached(QCoro::Task<T> task, DetachedErrorHandler onError) {
 
 } // namespace async_detail
 
-template<typename T>
-void startDetached(QCoro::Task<T> task, DetachedErrorHandler onError) {
+template<typename T> void startDetached(QCoro::Task<T> task, DetachedErrorHandler onError) {
     // The coroutine frame outlives the returned task object and frees itself when done.
     async_detail::awaitDetached(std::move(task), std::move(onError));
 }
 
-template<typename T>
-void startDetached(QCoro::Task<T> task, QString hint) {
+template<typename T> void startDetached(QCoro::Task<T> task, QString hint) {
     startDetached(std::move(task), [hint = std::move(hint)](std::exception_ptr error) {
         errorReporter()->reportError(error, hint, QString());
     });

@@ -43,8 +43,7 @@ public:
 
     // An element whose content is written by `content()`, called with this builder open on it.
     template<typename Content>
-        requires std::is_invocable_v<Content &>
-    XmlBuilder &element(QByteArrayView name, Content content) {
+    requires std::is_invocable_v<Content &> XmlBuilder &element(QByteArrayView name, Content content) {
         open(name);
         content();
         return close();

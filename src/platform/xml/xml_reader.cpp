@@ -61,8 +61,8 @@ std::string_view trimAscii(std::string_view text) {
 // no-break space) through QString in the rare case that a non-ASCII byte is left at an end.
 std::string_view trimmed(std::string_view text, std::string &scratch) {
     text = trimAscii(text);
-    if (text.empty() || (static_cast<unsigned char>(text.front()) < 0x80 &&
-                         static_cast<unsigned char>(text.back()) < 0x80))
+    if (text.empty() ||
+        (static_cast<unsigned char>(text.front()) < 0x80 && static_cast<unsigned char>(text.back()) < 0x80))
         return text;
     scratch = QString::fromUtf8(text.data(), qsizetype(text.size())).trimmed().toStdString();
     return scratch;
@@ -75,8 +75,7 @@ std::string_view withoutPlus(std::string_view text) {
     return text;
 }
 
-template<typename Integer>
-Integer toInteger(std::string_view raw) {
+template<typename Integer> Integer toInteger(std::string_view raw) {
     std::string scratch;
     const std::string_view text = withoutPlus(trimmed(raw, scratch));
     Integer value = 0;

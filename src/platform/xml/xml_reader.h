@@ -39,8 +39,7 @@ QList<T> childList(const pugi::xml_node &node, const char *wrapper, const char *
 }
 
 // The items of a list, each read by the record's own T::fromXml.
-template<typename T>
-QList<T> childList(const pugi::xml_node &node, const char *wrapper, const char *item) {
+template<typename T> QList<T> childList(const pugi::xml_node &node, const char *wrapper, const char *item) {
     return childList<T>(node, wrapper, item, [](const pugi::xml_node &child) { return T::fromXml(child); });
 }
 

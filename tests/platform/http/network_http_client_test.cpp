@@ -25,9 +25,8 @@ protected:
 TEST_F(NetworkHttpClientTest, PostsBodyWithHeadersAndReturnsTheAnswer) {
     server.answer.body = "<response>Grüße</response>";
 
-    const HttpResponse response =
-        runTask(client.postText(server.url("/portal"), QStringLiteral("<request>Müller</request>"),
-                                {{"x-call", "1"}}));
+    const HttpResponse response = runTask(client.postText(
+        server.url("/portal"), QStringLiteral("<request>Müller</request>"), {{"x-call", "1"}}));
 
     EXPECT_EQ(server.lastRequest.method, "POST");
     EXPECT_EQ(server.lastRequest.target, "/portal");

@@ -6,20 +6,20 @@
 namespace {
 
 TEST(ParseXml, InternalEntityDeclarationsAreNeverExpanded) {
-    const QString laughs = QStringLiteral(
-        "<?xml version=\"1.0\"?>"
-        "<!DOCTYPE lolz [<!ENTITY lol \"lol\">"
-        "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
-        "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">"
-        "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">"
-        "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">"
-        "<!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">"
-        "<!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">"
-        "<!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">"
-        "<!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">"
-        "<!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">"
-        "<!ENTITY ext SYSTEM \"file:///etc/passwd\">"
-        "]><lolz><a>&lol9;</a><b>&ext;</b></lolz>");
+    const QString laughs =
+        QStringLiteral("<?xml version=\"1.0\"?>"
+                       "<!DOCTYPE lolz [<!ENTITY lol \"lol\">"
+                       "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
+                       "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">"
+                       "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">"
+                       "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">"
+                       "<!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">"
+                       "<!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">"
+                       "<!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">"
+                       "<!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">"
+                       "<!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">"
+                       "<!ENTITY ext SYSTEM \"file:///etc/passwd\">"
+                       "]><lolz><a>&lol9;</a><b>&ext;</b></lolz>");
 
     const auto doc = parseXml(laughs);
 
@@ -51,8 +51,9 @@ TEST(ParseXml, TextAndBytesReadTheSameCharacters) {
 }
 
 TEST(SerializeXml, WritesTheElementWithTagsAndWithoutFormatting) {
-    const auto doc = parseXml(QStringLiteral("<response>\n  <wrap>\n    <data><x a=\"1\">Ä &amp; B</x><e/></data>\n"
-                                             "  </wrap>\n</response>"));
+    const auto doc =
+        parseXml(QStringLiteral("<response>\n  <wrap>\n    <data><x a=\"1\">Ä &amp; B</x><e/></data>\n"
+                                "  </wrap>\n</response>"));
 
     EXPECT_EQ(serializeXml(doc.child("response").child("wrap").child("data")),
               QStringLiteral("<data><x a=\"1\">Ä &amp; B</x><e/></data>"));

@@ -16,8 +16,9 @@ TEST(XmlReader, InnerTextJoinsAllDescendantsIncludingCdata) {
 }
 
 TEST(XmlReader, ChildTextReadsTheFirstDirectChildAsReceived) {
-    const auto doc = parse("<r><deep><name>inner</name></deep><name> Müller &amp; Söhne </name>"
-                           "<name>second</name><blank> </blank><empty/><cdata><![CDATA[<b>&lt;</b>]]></cdata></r>");
+    const auto doc =
+        parse("<r><deep><name>inner</name></deep><name> Müller &amp; Söhne </name>"
+              "<name>second</name><blank> </blank><empty/><cdata><![CDATA[<b>&lt;</b>]]></cdata></r>");
     const pugi::xml_node r = doc.child("r");
 
     EXPECT_EQ(childText(r, "name"), QStringLiteral(" Müller & Söhne "));
@@ -54,7 +55,9 @@ TEST(XmlReader, NumbersAndFlagsFollowTheWireConventions) {
         {"True", 0, 0, true, 0},
         {"yes", 0, 0, false, 0},
         {"0", 0, 0, false, 0},
-        {"\xC2\xA0" "17\xC2\xA0", 17, 17, false, 17},
+        {"\xC2\xA0"
+         "17\xC2\xA0",
+         17, 17, false, 17},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
