@@ -1,0 +1,34 @@
+#include "handlers/handler.h"
+
+namespace planocloud {
+
+void HandlerRegistry::add(const std::string &requestType, Handler handler, bool needsSession) {
+    m_entries[requestType] = HandlerEntry{std::move(handler), needsSession};
+}
+
+const HandlerEntry *HandlerRegistry::find(const std::string &requestType) const {
+    const auto found = m_entries.find(requestType);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+HandlerRegistry allHandlers() {
+    HandlerRegistry registry;
+    registerLoginHandlers(registry);
+    registerConfigHandlers(registry);
+    return registry;
+}
+
+void missingField(const std::string &element) {
+    throw RequestError("400", "Pflichtfeld fehlt: " + element);
+}
+
+void notFound(const std::string &what) {
+    throw RequestError("404", what + " wurde nicht gefunden.");
+}
+
+void requireRight(const Session &session, bool right, const std::string &module) {
+    if (!right)
+        throw RequestError("403", "Benutzer " + session.username + " hat keine Berechtigung für " + module + ".");
+}
+
+} // namespace planocloud

@@ -1,0 +1,124 @@
+#pragma once
+
+// A small protocol client for the server's own tests: builds request envelopes with the common
+// elements, posts them with cpp-httplib and reads the answers.
+
+#include "planocloud_sim/simulator.h"
+
+#include <httplib.h>
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace simtest {
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    std::shared_ptr<pugi::xml_document> document = std::make_shared<pugi::xml_document>();
+    bool parsed = false;
+
+    pugi::xml_node root() const { return document->document_element(); }
+    std::string field(const char *name) const { return root().child(name).text().get(); }
+    std::string code() const { return field("response_code"); }
+    std::string message() const { return field("response_message"); }
+    pugi::xml_node data() const { return root().child("data"); }
+};
+
+using Fields = std::function<void(pugi::xml_node request)>;
+
+inline pugi::xml_node add(pugi::xml_node parent, const char *name, const std::string &value = {}) {
+    pugi::xml_node child = parent.append_child(name);
+    if (!value.empty())
+        child.text().set(value.c_str());
+    return child;
+}
+
+inline std::string envelope(const std::string &type, const std::string &token, const std::string &tenant,
+                            const Fields &fields) {
+    pugi::xml_document document;
+    pugi::xml_node request = document.append_child("request");
+    add(request, "request_type", type);
+    add(request, "token_type", "SIMPLE");
+    add(request, "token", token);
+    add(request, "request_customer_name", tenant);
+    add(request, "deviceid");
+    add(request, "device_model");
+    add(request, "appid", "ZRWKP");
+    add(request, "appversion", "9.0.11");
+    add(request, "portal");
+    if (fields)
+        fields(request);
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+inline Answer toAnswer(const httplib::Result &result) {
+    Answer answer;
+    if (!result)
+        return answer;
+    answer.status = result->status;
+    answer.body = result->body;
+    answer.parsed = static_cast<bool>(answer.document->load_string(answer.body.c_str()));
+    return answer;
+}
+
+// A seeded server on a free port with a client logged in as the demo user with every right.
+class SimulatorTest : public ::testing::Test {
+protected:
+    static planocloud::SimulatorOptions testOptions() {
+        planocloud::SimulatorOptions options;
+        options.seed = true;
+        options.passwordHashIterations = 1000;
+        return options;
+    }
+
+    void SetUp() override {
+        sim.start();
+        client = std::make_unique<httplib::Client>(sim.baseUrl());
+    }
+
+    Answer postTo(const std::string &path, const std::string &body) {
+        return toAnswer(client->Post(path.c_str(), body, "application/xml; charset=utf-8"));
+    }
+
+    std::string portalPath(const std::string &tenant = "demo") {
+        return sim.portalUrl(tenant).substr(sim.baseUrl().size());
+    }
+
+    Answer send(const std::string &type, const Fields &fields = {}, const std::string &tenant = "demo") {
+        return postTo(portalPath(tenant), envelope(type, token, tenant, fields));
+    }
+
+    Answer login(const std::string &user, const std::string &password, const std::string &tenant = "demo") {
+        return postTo(portalPath(tenant), envelope("LOGIN", "", tenant, [&](pugi::xml_node request) {
+                          pugi::xml_node data = request.append_child("data");
+                          add(data, "username", user);
+                          add(data, "password", password);
+                          add(data, "clientcode", tenant);
+                      }));
+    }
+
+    // Logs in and keeps the token for send().
+    void loginAs(const std::string &user, const std::string &tenant = "demo") {
+        for (const auto &demo : planocloud::demoLogins())
+            if (demo.username == user && demo.tenant == tenant) {
+                const Answer answer = login(demo.username, demo.password, tenant);
+                ASSERT_EQ(answer.code(), "200") << answer.body;
+                token = answer.field("response_data2");
+                return;
+            }
+        FAIL() << "no demo login " << user;
+    }
+
+    planocloud::Simulator sim{testOptions()};
+    std::unique_ptr<httplib::Client> client;
+    std::string token;
+};
+
+} // namespace simtest
