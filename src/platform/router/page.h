@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <any>
+#include <optional>
+
+class Navigator;
+
+// A page of the navigator's stack: a router location or a detail page pushed on top. A page may
+// refuse to be left (an editor with unsaved input asks first) and closes with a result for
+// whoever pushed it.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(QWidget *parent = nullptr);
+
+    // Asked before back or close leaves the page; false keeps it open.
+    virtual QCoro::Task<bool> mayLeave();
+
+    // The name navigation observers hear; the class name unless an object name is set.
+    virtual QString pageName() const;
+
+    // Leaves the page (if it agrees) and hands the result to the awaiting opener.
+    template<typename T>
+    void close(T result) {
+        requestClose(std::any(std::move(result)));
+    }
+    // Leaves the page (if it agrees) without a result, as back does.
+    void dismiss() { requestClose(std::nullopt); }
+
+    // The navigator that shows the page; null before it is pushed and after it is removed.
+    Navigator *navigator() const { return m_navigator; }
+
+private:
+    friend class Navigator;
+
+    void requestClose(std::optional<std::any> result);
+
+    QPointer<Navigator> m_navigator;
+};
