@@ -38,7 +38,8 @@ typedef void (*BrantelFrameCallback)(void *userData);
 
 /* Starts the engine and creates its root view as a child of parentWindow, sized in physical
  * pixels. parentWindow is an HWND on Windows and a QWidget* in the Qt host; it may be null.
- * Returns null (after printing why on standard error) when the engine or its view fails. */
+ * Returns null (after printing why on standard error) when the engine or its view fails. The
+ * project is copied; the host may release it afterwards. */
 BRANTEL_ENGINE_API BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project,
                                                       void *parentWindow, int width, int height);
 BRANTEL_ENGINE_API void BrantelEngineDestroy(BrantelEngine *engine);
@@ -46,14 +47,16 @@ BRANTEL_ENGINE_API void BrantelEngineDestroy(BrantelEngine *engine);
 /* The root view: an HWND on Windows, a QWidget* in the Qt host. */
 BRANTEL_ENGINE_API void *BrantelEngineGetView(BrantelEngine *engine);
 
-/* Calls back once, after the next frame the view has painted. */
+/* Calls back once, after the next frame the app has drawn. The host keeps its window hidden
+ * until then, so the engine must produce that frame while the window is still hidden. */
 BRANTEL_ENGINE_API void BrantelEngineSetNextFrameCallback(BrantelEngine *engine,
                                                           BrantelFrameCallback callback,
                                                           void *userData);
 BRANTEL_ENGINE_API void BrantelEngineForceRedraw(BrantelEngine *engine);
 
-/* Offers a native window message to the engine first. Returns nonzero when the engine consumed
- * it; *result then holds the value the window procedure returns. */
+/* Offers a message of the host's top-level window to the engine before the host handles it.
+ * Returns nonzero when the engine consumed it; *result then holds the value the window
+ * procedure returns. */
 BRANTEL_ENGINE_API int BrantelEngineHandleMessage(BrantelEngine *engine, void *window,
                                                   uint32_t message, uintptr_t wparam,
                                                   intptr_t lparam, intptr_t *result);
@@ -63,8 +66,10 @@ BRANTEL_ENGINE_API void BrantelEngineReloadSystemFonts(BrantelEngine *engine);
 /* A child view never sees its top-level window being minimised or restored; the host tells. */
 BRANTEL_ENGINE_API void BrantelEngineSetWindowMinimized(BrantelEngine *engine, int minimized);
 
-/* The host registers its native plug-ins by name, in its order. The registrar is null (and the
- * reason printed) when the engine is not running. */
+/* The host registers its native plug-ins by name, in its order: it asks for a registrar under
+ * the plug-in's name and registers the plug-in with it. The registrar belongs to the engine and
+ * lives as long as it. The registrar is null (and the reason printed) when the engine is not
+ * running. */
 BRANTEL_ENGINE_API BrantelPluginRegistrar *BrantelEngineGetPluginRegistrar(BrantelEngine *engine,
                                                                            const char *registrarName);
 BRANTEL_ENGINE_API void BrantelPluginRegistrarRegister(BrantelPluginRegistrar *registrar,
@@ -72,6 +77,23 @@ BRANTEL_ENGINE_API void BrantelPluginRegistrarRegister(BrantelPluginRegistrar *r
 
 /* After the host reopened standard output and error onto a new console. */
 BRANTEL_ENGINE_API void BrantelEngineResyncOutputStreams(void);
+
+/* The same entries as function-pointer types, for a host that looks them up at run time. */
+typedef BrantelEngine *(*BrantelEngineCreateFunction)(const BrantelEngineProject *project, void *parentWindow,
+                                                      int width, int height);
+typedef void (*BrantelEngineDestroyFunction)(BrantelEngine *engine);
+typedef void *(*BrantelEngineGetViewFunction)(BrantelEngine *engine);
+typedef void (*BrantelEngineSetNextFrameCallbackFunction)(BrantelEngine *engine, BrantelFrameCallback callback,
+                                                          void *userData);
+typedef void (*BrantelEngineForceRedrawFunction)(BrantelEngine *engine);
+typedef int (*BrantelEngineHandleMessageFunction)(BrantelEngine *engine, void *window, uint32_t message,
+                                                  uintptr_t wparam, intptr_t lparam, intptr_t *result);
+typedef void (*BrantelEngineReloadSystemFontsFunction)(BrantelEngine *engine);
+typedef void (*BrantelEngineSetWindowMinimizedFunction)(BrantelEngine *engine, int minimized);
+typedef BrantelPluginRegistrar *(*BrantelEngineGetPluginRegistrarFunction)(BrantelEngine *engine,
+                                                                           const char *registrarName);
+typedef void (*BrantelPluginRegistrarRegisterFunction)(BrantelPluginRegistrar *registrar, const char *pluginName);
+typedef void (*BrantelEngineResyncOutputStreamsFunction)(void);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,10 @@
 // The Qt host used on Linux for development, demos and end-to-end tests: one window whose only
 // content is the app's root view.
 
+#include "argument_conversion.h"
 #include "engine.h"
+#include "engine_project.h"
+#include "window_geometry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,29 +36,26 @@ private:
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
 
-    std::vector<std::string> arguments;
-    for (const QString &argument : application.arguments().mid(1))
-        arguments.push_back(argument.toStdString());
-    std::vector<const char *> argumentPointers;
-    for (const auto &argument : arguments)
-        argumentPointers.push_back(argument.c_str());
+    std::vector<std::u16string> commandLine;
+    for (const QString &argument : application.arguments())
+        commandLine.push_back(argument.toStdU16String());
+    const host::EngineProject project = host::engineProjectBeside(
+        QCoreApplication::applicationFilePath().toStdString(), host::engineArguments(commandLine));
+    const host::EngineProjectRef projectRef(project);
 
-    const std::string dataFolder = (QCoreApplication::applicationDirPath() + "/data").toStdString();
-    const std::string assets = dataFolder + "/assets";
-    const std::string icuData = dataFolder + "/icudtl.dat";
-    const std::string appLibrary = dataFolder + "/app.so";
-    const BrantelEngineProject project{assets.c_str(), icuData.c_str(), appLibrary.c_str(),
-                                       static_cast<int>(argumentPointers.size()),
-                                       argumentPointers.data()};
+    // Qt places and sizes in logical pixels, so the rules apply at the base DPI.
+    const host::Point origin = host::scaleToDpi(host::kInitialOrigin, host::kBaseDpi);
+    const host::Size size = host::scaleToDpi(host::kInitialSize, host::kBaseDpi);
+    const host::Size minimum = host::minimumTrackingSize(host::kBaseDpi);
 
     BrantelEngine *engine = nullptr;
     HostWindow window(engine);
     window.setWindowTitle(QStringLiteral("Brantel Mobile Vavuvizud"));
-    window.move(10, 10);
-    window.resize(1280, 720);
-    window.setMinimumSize(808, 736);
+    window.move(origin.x, origin.y);
+    window.resize(size.width, size.height);
+    window.setMinimumSize(minimum.width, minimum.height);
 
-    engine = BrantelEngineCreate(&project, &window, window.width(), window.height());
+    engine = BrantelEngineCreate(projectRef.get(), &window, window.width(), window.height());
     if (!engine)
         return 1;
     auto *layout = new QVBoxLayout(&window);
