@@ -7,8 +7,7 @@
 
 // The value of an asynchronous provider: loading, failed (with the error) or available. While it
 // reloads it keeps the previous data, so a screen can show the old rows with a spinner.
-template<typename T>
-class AsyncValue {
+template<typename T> class AsyncValue {
 public:
     static AsyncValue loading() { return AsyncValue(std::nullopt, nullptr, true); }
     static AsyncValue data(T value) { return AsyncValue(std::move(value), nullptr, false); }

@@ -11,8 +11,7 @@
 
 // The result of one asynchronous computation as seen by those who await it. Several coroutines
 // may wait; each gets its own copy of the value (or the error).
-template<typename T>
-class FutureOutcome {
+template<typename T> class FutureOutcome {
 public:
     bool isSettled() const { return m_settled; }
 

@@ -9,8 +9,7 @@
 
 #include <type_traits>
 
-template<typename T>
-class FutureElement : public ProviderElement {
+template<typename T> class FutureElement : public ProviderElement {
 public:
     using Body = std::function<QCoro::Task<T>(Ref &)>;
 
@@ -25,7 +24,8 @@ public:
         auto outcome = m_pending;
         if (!m_value.isLoading()) {
             outcome = std::make_shared<FutureOutcome<T>>();
-            outcome->settle(m_value.hasValue() ? std::optional<T>(m_value.value()) : std::nullopt, m_value.error());
+            outcome->settle(m_value.hasValue() ? std::optional<T>(m_value.value()) : std::nullopt,
+                            m_value.error());
         } else if (!outcome) {
             outcome = m_pending = std::make_shared<FutureOutcome<T>>();
         }
@@ -47,8 +47,8 @@ protected:
     void abandon() override {
         m_value = AsyncValue<T>::loading();
         if (auto pending = std::exchange(m_pending, nullptr))
-            FutureOutcome<T>::settleLater(std::move(pending),
-                                          std::make_exception_ptr(ProviderDisposedError("provider value was disposed")));
+            FutureOutcome<T>::settleLater(std::move(pending), std::make_exception_ptr(ProviderDisposedError(
+                                                                  "provider value was disposed")));
     }
 
 private:
@@ -69,8 +69,11 @@ private:
         element->settle(std::move(value), error);
     }
 
-    static QCoro::Task<T> awaitOutcome(std::shared_ptr<FutureOutcome<T>> outcome, ProviderKeepAlive keepAlive) {
-        co_await typename FutureOutcome<T>::Awaiter{outcome};
+    static QCoro::Task<T> awaitOutcome(std::shared_ptr<FutureOutcome<T>> outcome,
+                                       ProviderKeepAlive keepAlive) {
+        // A named awaiter: g++ 12 destroys a braced temporary awaiter twice.
+        typename FutureOutcome<T>::Awaiter settled{outcome};
+        co_await settled;
         Q_UNUSED(keepAlive);
         co_return outcome->result();
     }
@@ -92,13 +95,11 @@ private:
     std::shared_ptr<FutureOutcome<T>> m_pending;
 };
 
-template<typename T>
-class FutureProvider;
+template<typename T> class FutureProvider;
 
 // `provider.future()`: the result to await, `co_await ref.read(notesProvider.future())`. Watching
 // it rebuilds the watcher when the provider recomputes, not when it settles.
-template<typename T>
-class FutureOf {
+template<typename T> class FutureOf {
 public:
     using Value = QCoro::Task<T>;
     static constexpr bool followsUpdates = false;
@@ -117,18 +118,15 @@ private:
 };
 
 namespace provider_detail {
-template<typename T>
-QCoro::Task<T> readyTask(T value) {
+template<typename T> QCoro::Task<T> readyTask(T value) {
     co_return value;
 }
 } // namespace provider_detail
 
-template<typename T, typename Arg>
-class FutureProviderFamily;
+template<typename T, typename Arg> class FutureProviderFamily;
 
 // A value computed by an asynchronous body; watchers see it loading, failed or available.
-template<typename T>
-class FutureProvider : public ProviderDefinition<std::function<QCoro::Task<T>(Ref &)>> {
+template<typename T> class FutureProvider : public ProviderDefinition<std::function<QCoro::Task<T>(Ref &)>> {
     using Base = ProviderDefinition<std::function<QCoro::Task<T>(Ref &)>>;
 
 public:
@@ -136,10 +134,8 @@ public:
     using Body = std::function<QCoro::Task<T>(Ref &)>;
     static constexpr bool followsUpdates = true;
 
-    FutureProvider(QString name, Body body)
-        : Base(std::move(name), false, std::move(body)) {}
-    FutureProvider(QString name, AutoDisposeTag, Body body)
-        : Base(std::move(name), true, std::move(body)) {}
+    FutureProvider(QString name, Body body) : Base(std::move(name), false, std::move(body)) {}
+    FutureProvider(QString name, AutoDisposeTag, Body body) : Base(std::move(name), true, std::move(body)) {}
 
     FutureOf<T> future() const { return FutureOf<T>(*this); }
 
@@ -154,8 +150,7 @@ public:
     }
 
     // A body, or a fixed value that is available at once.
-    template<typename Replacement>
-    static std::shared_ptr<const void> makeOverride(Replacement replacement) {
+    template<typename Replacement> static std::shared_ptr<const void> makeOverride(Replacement replacement) {
         if constexpr (std::is_invocable_v<Replacement &, Ref &>)
             return std::make_shared<const Body>(std::move(replacement));
         else
@@ -164,8 +159,7 @@ public:
     }
 
 private:
-    template<typename, typename>
-    friend class FutureProviderFamily;
+    template<typename, typename> friend class FutureProviderFamily;
 
     FutureProvider(QString name, bool autoDispose, const void *family, QString argument,
                    typename Base::Resolver resolve)
@@ -179,19 +173,18 @@ class FutureProviderFamily : public FamilyDefinition<std::function<QCoro::Task<T
 public:
     using Body = std::function<QCoro::Task<T>(Ref &, Arg)>;
 
-    FutureProviderFamily(QString name, Body body)
-        : Base(std::move(name), false, std::move(body)) {}
+    FutureProviderFamily(QString name, Body body) : Base(std::move(name), false, std::move(body)) {}
     FutureProviderFamily(QString name, AutoDisposeTag, Body body)
         : Base(std::move(name), true, std::move(body)) {}
 
     FutureProvider<T> operator()(Arg argument) const {
         QString key = familyArgumentKey(argument);
-        return FutureProvider<T>(this->name(), this->isAutoDispose(), this->identity(), std::move(key),
-                                 this->template memberResolver<typename FutureProvider<T>::Body>(std::move(argument)));
+        return FutureProvider<T>(
+            this->name(), this->isAutoDispose(), this->identity(), std::move(key),
+            this->template memberResolver<typename FutureProvider<T>::Body>(std::move(argument)));
     }
 
-    template<typename Replacement>
-    static std::shared_ptr<const void> makeOverride(Replacement replacement) {
+    template<typename Replacement> static std::shared_ptr<const void> makeOverride(Replacement replacement) {
         return std::make_shared<const Body>(std::move(replacement));
     }
 };

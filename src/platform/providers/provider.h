@@ -6,8 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-template<typename T>
-class ValueElement : public ProviderElement {
+template<typename T> class ValueElement : public ProviderElement {
 public:
     using Body = std::function<T(Ref &)>;
 
@@ -31,12 +30,10 @@ private:
     std::optional<T> m_value;
 };
 
-template<typename T, typename Arg>
-class ProviderFamily;
+template<typename T, typename Arg> class ProviderFamily;
 
 // A value computed synchronously by its body: a service, a derived value, a setting.
-template<typename T>
-class Provider : public ProviderDefinition<std::function<T(Ref &)>> {
+template<typename T> class Provider : public ProviderDefinition<std::function<T(Ref &)>> {
     using Base = ProviderDefinition<std::function<T(Ref &)>>;
 
 public:
@@ -44,10 +41,8 @@ public:
     using Body = std::function<T(Ref &)>;
     static constexpr bool followsUpdates = true;
 
-    Provider(QString name, Body body)
-        : Base(std::move(name), false, std::move(body)) {}
-    Provider(QString name, AutoDisposeTag, Body body)
-        : Base(std::move(name), true, std::move(body)) {}
+    Provider(QString name, Body body) : Base(std::move(name), false, std::move(body)) {}
+    Provider(QString name, AutoDisposeTag, Body body) : Base(std::move(name), true, std::move(body)) {}
 
     std::shared_ptr<ProviderElement> element(ProviderContainer &container) const {
         return container.obtain(this->key(), [&] {
@@ -57,8 +52,7 @@ public:
     }
     T valueOf(ProviderElement &element) const { return static_cast<ValueElement<T> &>(element).value(); }
 
-    template<typename Replacement>
-    static std::shared_ptr<const void> makeOverride(Replacement replacement) {
+    template<typename Replacement> static std::shared_ptr<const void> makeOverride(Replacement replacement) {
         if constexpr (std::is_invocable_v<Replacement &, Ref &>)
             return std::make_shared<const Body>(std::move(replacement));
         else
@@ -66,10 +60,10 @@ public:
     }
 
 private:
-    template<typename, typename>
-    friend class ProviderFamily;
+    template<typename, typename> friend class ProviderFamily;
 
-    Provider(QString name, bool autoDispose, const void *family, QString argument, typename Base::Resolver resolve)
+    Provider(QString name, bool autoDispose, const void *family, QString argument,
+             typename Base::Resolver resolve)
         : Base(std::move(name), autoDispose, family, std::move(argument), std::move(resolve)) {}
 };
 
@@ -82,10 +76,8 @@ class ProviderFamily : public FamilyDefinition<std::function<T(Ref &, Arg)>> {
 public:
     using Body = std::function<T(Ref &, Arg)>;
 
-    ProviderFamily(QString name, Body body)
-        : Base(std::move(name), false, std::move(body)) {}
-    ProviderFamily(QString name, AutoDisposeTag, Body body)
-        : Base(std::move(name), true, std::move(body)) {}
+    ProviderFamily(QString name, Body body) : Base(std::move(name), false, std::move(body)) {}
+    ProviderFamily(QString name, AutoDisposeTag, Body body) : Base(std::move(name), true, std::move(body)) {}
 
     Provider<T> operator()(Arg argument) const {
         QString key = familyArgumentKey(argument);
@@ -93,8 +85,7 @@ public:
                            this->template memberResolver<typename Provider<T>::Body>(std::move(argument)));
     }
 
-    template<typename Replacement>
-    static std::shared_ptr<const void> makeOverride(Replacement replacement) {
+    template<typename Replacement> static std::shared_ptr<const void> makeOverride(Replacement replacement) {
         return std::make_shared<const Body>(std::move(replacement));
     }
 };

@@ -21,8 +21,7 @@ std::vector<std::shared_ptr<ProviderElement>> heldEnds(const std::map<ProviderEl
 }
 } // namespace
 
-ProviderContainer::ProviderContainer()
-    : m_previousCurrent(currentContainer) {
+ProviderContainer::ProviderContainer() : m_previousCurrent(currentContainer) {
     currentContainer = this;
 }
 
@@ -103,7 +102,8 @@ void ProviderContainer::build(ProviderElement &element) {
         reportFailure(element.m_name, element.m_failure);
 }
 
-void ProviderContainer::dependOn(ProviderElement &dependent, ProviderElement &dependency, bool followsUpdates) {
+void ProviderContainer::dependOn(ProviderElement &dependent, ProviderElement &dependency,
+                                 bool followsUpdates) {
     if (&dependent == &dependency)
         throw std::logic_error("provider watches itself: " + dependent.m_name.toStdString());
     ensureBuilt(dependency);
@@ -113,8 +113,9 @@ void ProviderContainer::dependOn(ProviderElement &dependent, ProviderElement &de
     dependency.m_dependents[&dependent] = edge->second;
 }
 
-ProviderSubscription ProviderContainer::addListener(ProviderElement &element, bool followsUpdates,
-                                                    std::shared_ptr<std::function<void(ProviderElement &)>> notify) {
+ProviderSubscription
+ProviderContainer::addListener(ProviderElement &element, bool followsUpdates,
+                               std::shared_ptr<std::function<void(ProviderElement &)>> notify) {
     const quint64 id = ++m_nextListenerId;
     element.m_listeners.push_back({id, followsUpdates, std::move(notify)});
     return ProviderSubscription(element.weak_from_this(), id);
@@ -171,7 +172,8 @@ void ProviderContainer::published(ProviderElement &element) {
         notifyListeners(element, false);
 }
 
-void ProviderContainer::markStale(ProviderElement &element, std::vector<std::shared_ptr<ProviderElement>> &stale) {
+void ProviderContainer::markStale(ProviderElement &element,
+                                  std::vector<std::shared_ptr<ProviderElement>> &stale) {
     if (element.m_state != ProviderElement::Phase::built)
         return;
     endGeneration(element);
@@ -187,7 +189,8 @@ void ProviderContainer::markStale(ProviderElement &element, std::vector<std::sha
 
 void ProviderContainer::refresh(std::vector<std::shared_ptr<ProviderElement>> stale) {
     // Creation order puts every value after the values it was built from.
-    std::sort(stale.begin(), stale.end(), [](const auto &a, const auto &b) { return a->m_order < b->m_order; });
+    std::sort(stale.begin(), stale.end(),
+              [](const auto &a, const auto &b) { return a->m_order < b->m_order; });
     for (const auto &element : stale) {
         if (element->m_container == this && element->m_state == ProviderElement::Phase::stale &&
             element->isNeeded())
@@ -208,8 +211,9 @@ void ProviderContainer::notifyListeners(ProviderElement &element, bool rebuilt) 
             continue;
         if (element.m_container != this || element.m_state != ProviderElement::Phase::built)
             return;
-        const bool stillListening = std::any_of(element.m_listeners.begin(), element.m_listeners.end(),
-                                                [&](const auto &current) { return current.id == listener.id; });
+        const bool stillListening =
+            std::any_of(element.m_listeners.begin(), element.m_listeners.end(),
+                        [&](const auto &current) { return current.id == listener.id; });
         if (stillListening)
             (*listener.notify)(element);
     }

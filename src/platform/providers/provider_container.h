@@ -31,8 +31,7 @@ public:
 
     void addObserver(std::shared_ptr<ProviderObserver> observer);
 
-    template<typename Source>
-    typename Source::Value read(const Source &source) {
+    template<typename Source> typename Source::Value read(const Source &source) {
         auto element = source.element(*this);
         ensureBuilt(*element);
         scheduleDisposeCheck(element);
@@ -61,8 +60,7 @@ public:
 
     // Discards a value (or every member of a family): watched values are rebuilt at once,
     // others on their next read; whatever watched them follows.
-    template<typename Definition>
-    void invalidate(const Definition &definition) {
+    template<typename Definition> void invalidate(const Definition &definition) {
         if constexpr (requires { definition.key(); })
             invalidateKey(definition.key());
         else
@@ -81,8 +79,7 @@ public:
     }
 
     // For provider definitions: the element under a key, created by `make` when missing.
-    template<typename Make>
-    std::shared_ptr<ProviderElement> obtain(const ProviderKey &key, Make make) {
+    template<typename Make> std::shared_ptr<ProviderElement> obtain(const ProviderKey &key, Make make) {
         if (auto found = m_elements.find(key); found != m_elements.end())
             return found->second;
         if (m_tearingDown)
@@ -93,8 +90,7 @@ public:
     }
 
     // For provider definitions: the replacement body set by overrideWith, if any.
-    template<typename Body>
-    std::shared_ptr<const Body> overrideFor(const void *identity) const {
+    template<typename Body> std::shared_ptr<const Body> overrideFor(const void *identity) const {
         auto found = m_overrides.find(identity);
         return found == m_overrides.end() ? nullptr : std::static_pointer_cast<const Body>(found->second);
     }
@@ -124,7 +120,7 @@ private:
     void build(ProviderElement &element);
     void dependOn(ProviderElement &dependent, ProviderElement &dependency, bool followsUpdates);
     ProviderSubscription addListener(ProviderElement &element, bool followsUpdates,
-                                   std::shared_ptr<std::function<void(ProviderElement &)>> notify);
+                                     std::shared_ptr<std::function<void(ProviderElement &)>> notify);
     void removeListener(ProviderElement &element, quint64 id);
     void keepUntilDestroyed(QObject *owner, ProviderSubscription subscription);
 

@@ -21,8 +21,7 @@ inline constexpr AutoDisposeTag autoDispose{};
 // Definitions are identified by their address: declare them once (`inline const` in a header,
 // or `extern const` with one definition), never as a plain namespace-scope `const` in a header,
 // which would give every translation unit a copy of its own.
-template<typename Body>
-class ProviderDefinition {
+template<typename Body> class ProviderDefinition {
 public:
     const QString &name() const { return m_name; }
     bool isAutoDispose() const { return m_autoDispose; }
@@ -44,10 +43,12 @@ protected:
     }
 
     ProviderDefinition(QString name, bool autoDispose, const void *family, QString argument, Resolver resolve)
-        : m_name(std::move(name)), m_autoDispose(autoDispose), m_identity(family), m_argument(std::move(argument)),
-          m_member(true), m_resolve(std::move(resolve)) {}
+        : m_name(std::move(name)), m_autoDispose(autoDispose), m_identity(family),
+          m_argument(std::move(argument)), m_member(true), m_resolve(std::move(resolve)) {}
 
-    std::shared_ptr<const Body> bodyIn(const ProviderContainer &container) const { return m_resolve(container); }
+    std::shared_ptr<const Body> bodyIn(const ProviderContainer &container) const {
+        return m_resolve(container);
+    }
 
 private:
     QString m_name;
@@ -59,8 +60,7 @@ private:
 };
 
 // The same for families: members share the family's identity and body.
-template<typename FamilyBody>
-class FamilyDefinition {
+template<typename FamilyBody> class FamilyDefinition {
 public:
     const QString &name() const { return m_name; }
     bool isAutoDispose() const { return m_autoDispose; }
@@ -72,8 +72,7 @@ protected:
           m_body(std::make_shared<const FamilyBody>(std::move(body))) {}
 
     // The body of the member for one argument, as the container would run it.
-    template<typename MemberBody, typename Arg>
-    auto memberResolver(Arg argument) const {
+    template<typename MemberBody, typename Arg> auto memberResolver(Arg argument) const {
         return [own = m_body, identity = identity(), argument](const ProviderContainer &container) {
             auto replacement = container.overrideFor<FamilyBody>(identity);
             auto body = replacement ? replacement : own;

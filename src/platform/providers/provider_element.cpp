@@ -4,7 +4,8 @@
 #include "platform/providers/ref.h"
 
 ProviderElement::ProviderElement(ProviderKey key, QString name, bool autoDispose)
-    : m_key(std::move(key)), m_name(std::move(name)), m_autoDispose(autoDispose) {}
+    : m_key(std::move(key)), m_name(std::move(name)), m_autoDispose(autoDispose) {
+}
 
 ProviderElement::~ProviderElement() = default;
 
@@ -19,7 +20,8 @@ void ProviderElement::reportFailure(std::exception_ptr error) {
 }
 
 ProviderSubscription::ProviderSubscription(std::weak_ptr<ProviderElement> element, quint64 id)
-    : m_element(std::move(element)), m_id(id) {}
+    : m_element(std::move(element)), m_id(id) {
+}
 
 ProviderSubscription::ProviderSubscription(ProviderSubscription &&other) noexcept
     : m_element(std::move(other.m_element)), m_id(other.m_id) {
@@ -47,8 +49,7 @@ void ProviderSubscription::close() {
         element->m_container->removeListener(*element, m_id);
 }
 
-ProviderKeepAlive::ProviderKeepAlive(ProviderElement &element)
-    : m_element(element.weak_from_this()) {
+ProviderKeepAlive::ProviderKeepAlive(ProviderElement &element) : m_element(element.weak_from_this()) {
     ++element.m_keepAlive;
 }
 

@@ -23,9 +23,12 @@ struct ProviderKey {
 };
 
 // Family arguments become part of the key; these are the argument kinds families are keyed by.
-inline QString familyArgumentKey(const QString &argument) { return argument; }
-inline QString familyArgumentKey(const QDate &argument) { return argument.toString(Qt::ISODate); }
-template<std::integral Integer>
-QString familyArgumentKey(Integer argument) {
+inline QString familyArgumentKey(const QString &argument) {
+    return argument;
+}
+inline QString familyArgumentKey(const QDate &argument) {
+    return argument.toString(Qt::ISODate);
+}
+template<std::integral Integer> QString familyArgumentKey(Integer argument) {
     return QString::number(argument);
 }

@@ -1,7 +1,8 @@
 #include "platform/providers/ref.h"
 
 Ref::Ref(ProviderContainer &container, std::weak_ptr<ProviderElement> element, quint64 generation)
-    : m_container(&container), m_element(std::move(element)), m_generation(generation) {}
+    : m_container(&container), m_element(std::move(element)), m_generation(generation) {
+}
 
 bool Ref::isAlive() const {
     auto element = m_element.lock();

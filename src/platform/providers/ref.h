@@ -13,30 +13,27 @@ public:
     Ref(ProviderContainer &container, std::weak_ptr<ProviderElement> element, quint64 generation);
 
     // The value, and a rebuild of this one whenever it changes.
-    template<typename Source>
-    typename Source::Value watch(const Source &source) {
+    template<typename Source> typename Source::Value watch(const Source &source) {
         ProviderElement &self = alive();
         auto target = source.element(*m_container);
         m_container->dependOn(self, *target, Source::followsUpdates);
         return source.valueOf(*target);
     }
 
-    template<typename Source>
-    typename Source::Value read(const Source &source) {
+    template<typename Source> typename Source::Value read(const Source &source) {
         alive();
         return m_container->read(source);
     }
 
     // Calls back on every change while this value lives.
-    template<typename Source, typename Callback>
-    void listen(const Source &source, Callback callback) {
+    template<typename Source, typename Callback> void listen(const Source &source, Callback callback) {
         alive();
-        auto subscription = std::make_shared<ProviderSubscription>(m_container->listen(source, std::move(callback)));
+        auto subscription =
+            std::make_shared<ProviderSubscription>(m_container->listen(source, std::move(callback)));
         onDispose([subscription] { subscription->close(); });
     }
 
-    template<typename Definition>
-    void invalidate(const Definition &definition) {
+    template<typename Definition> void invalidate(const Definition &definition) {
         alive();
         m_container->invalidate(definition);
     }

@@ -5,8 +5,7 @@
 
 // A controller that publishes immutable states; every watcher of its provider is told of each
 // new state. Subclasses add the methods that compute the next state.
-template<typename State>
-class StateNotifier {
+template<typename State> class StateNotifier {
 public:
     using StateType = State;
 
@@ -25,8 +24,7 @@ protected:
     }
 
 private:
-    template<typename, typename>
-    friend class StateNotifierElement;
+    template<typename, typename> friend class StateNotifierElement;
 
     State m_state;
     std::function<void()> m_published;

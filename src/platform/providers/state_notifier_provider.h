@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-template<typename Notifier, typename State>
-class StateNotifierElement : public ProviderElement {
+template<typename Notifier, typename State> class StateNotifierElement : public ProviderElement {
 public:
     using Body = std::function<std::shared_ptr<Notifier>(Ref &)>;
 
@@ -48,13 +47,11 @@ private:
     std::shared_ptr<Notifier> m_notifier;
 };
 
-template<typename Notifier, typename State>
-class StateNotifierProvider;
+template<typename Notifier, typename State> class StateNotifierProvider;
 
 // `provider.notifier()`: the controller itself, to call its methods. Watching it rebuilds the
 // watcher only when a new controller is created, not on each state.
-template<typename Notifier, typename State>
-class NotifierOf {
+template<typename Notifier, typename State> class NotifierOf {
 public:
     using Value = std::shared_ptr<Notifier>;
     static constexpr bool followsUpdates = false;
@@ -75,7 +72,8 @@ private:
 // A state holder: the value is the notifier's current state.
 template<typename Notifier, typename State>
 class StateNotifierProvider : public ProviderDefinition<std::function<std::shared_ptr<Notifier>(Ref &)>> {
-    static_assert(std::is_base_of_v<StateNotifier<State>, Notifier>, "Notifier must be a StateNotifier<State>");
+    static_assert(std::is_base_of_v<StateNotifier<State>, Notifier>,
+                  "Notifier must be a StateNotifier<State>");
     using Base = ProviderDefinition<std::function<std::shared_ptr<Notifier>(Ref &)>>;
 
 public:
@@ -83,8 +81,7 @@ public:
     using Body = std::function<std::shared_ptr<Notifier>(Ref &)>;
     static constexpr bool followsUpdates = true;
 
-    StateNotifierProvider(QString name, Body body)
-        : Base(std::move(name), false, std::move(body)) {}
+    StateNotifierProvider(QString name, Body body) : Base(std::move(name), false, std::move(body)) {}
     StateNotifierProvider(QString name, AutoDisposeTag, Body body)
         : Base(std::move(name), true, std::move(body)) {}
 
@@ -92,8 +89,8 @@ public:
 
     std::shared_ptr<ProviderElement> element(ProviderContainer &container) const {
         return container.obtain(this->key(), [&] {
-            return std::make_shared<StateNotifierElement<Notifier, State>>(this->key(), this->name(),
-                                                                           this->isAutoDispose(), this->bodyIn(container));
+            return std::make_shared<StateNotifierElement<Notifier, State>>(
+                this->key(), this->name(), this->isAutoDispose(), this->bodyIn(container));
         });
     }
     State valueOf(ProviderElement &element) const {
@@ -101,8 +98,7 @@ public:
     }
 
     // A body, or a notifier to hand out (a fake controller in a test).
-    template<typename Replacement>
-    static std::shared_ptr<const void> makeOverride(Replacement replacement) {
+    template<typename Replacement> static std::shared_ptr<const void> makeOverride(Replacement replacement) {
         if constexpr (std::is_invocable_v<Replacement &, Ref &>) {
             return std::make_shared<const Body>(std::move(replacement));
         } else {

@@ -14,7 +14,8 @@ void Navigator::Outcome::finish(std::optional<std::any> value) {
         std::exchange(waiter, nullptr).resume();
 }
 
-Navigator::Navigator(QObject *parent) : QObject(parent) {}
+Navigator::Navigator(QObject *parent) : QObject(parent) {
+}
 
 Navigator::~Navigator() {
     std::vector<std::shared_ptr<Outcome>> unfinished;

@@ -24,8 +24,7 @@ public:
 
     // Pushes a detail page, taking ownership; resumes with the page's result when it closes, or
     // with no value when it is dismissed by back or dropped by a replacement of the stack.
-    template<typename T>
-    QCoro::Task<std::optional<T>> push(Page *page) {
+    template<typename T> QCoro::Task<std::optional<T>> push(Page *page) {
         return awaitResult<T>(pushPage(page, page->pageName(), QString()));
     }
 
@@ -71,9 +70,10 @@ private:
         std::shared_ptr<Outcome> outcome;
     };
 
-    template<typename T>
-    static QCoro::Task<std::optional<T>> awaitResult(std::shared_ptr<Outcome> outcome) {
-        co_await OutcomeAwaiter{outcome};
+    template<typename T> static QCoro::Task<std::optional<T>> awaitResult(std::shared_ptr<Outcome> outcome) {
+        // A named awaiter: g++ 12 destroys a braced temporary awaiter twice.
+        OutcomeAwaiter closed{outcome};
+        co_await closed;
         if (!outcome->result)
             co_return std::nullopt;
         co_return std::any_cast<T>(*outcome->result);

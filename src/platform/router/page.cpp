@@ -2,7 +2,8 @@
 
 #include "platform/router/navigator.h"
 
-Page::Page(QWidget *parent) : QWidget(parent) {}
+Page::Page(QWidget *parent) : QWidget(parent) {
+}
 
 QCoro::Task<bool> Page::mayLeave() {
     co_return true;

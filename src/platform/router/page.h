@@ -25,10 +25,7 @@ public:
     virtual QString pageName() const;
 
     // Leaves the page (if it agrees) and hands the result to the awaiting opener.
-    template<typename T>
-    void close(T result) {
-        requestClose(std::any(std::move(result)));
-    }
+    template<typename T> void close(T result) { requestClose(std::any(std::move(result))); }
     // Leaves the page (if it agrees) without a result, as back does.
     void dismiss() { requestClose(std::nullopt); }
 

@@ -102,7 +102,8 @@ TEST(FutureProvider, AwaitingFollowsAReloadThatStartsMeanwhile) {
 
 TEST(FutureProvider, FamilyMembersComputeTheirOwnValues) {
     const FutureProviderFamily<QString, QString> contactProvider{
-        "contactProvider", autoDispose, [](Ref &, QString guid) -> QCoro::Task<QString> { co_return "contact " + guid; }};
+        "contactProvider", autoDispose,
+        [](Ref &, QString guid) -> QCoro::Task<QString> { co_return "contact " + guid; }};
     ProviderContainer container;
 
     EXPECT_EQ(testing_support::runTask(container.read(contactProvider("a1").future())), "contact a1");
@@ -124,7 +125,8 @@ TEST(FutureProvider, EndingContainerReleasesItsWaitersAndIgnoresLateResults) {
     Gates gates;
     const FutureProvider<int> rowsProvider{"rowsProvider", [&](Ref &ref) -> QCoro::Task<int> {
                                                const int value = co_await gates.wait();
-                                               // A body that goes on after its container ended is stopped here.
+                                               // A body that goes on after its container ended is stopped
+                                               // here.
                                                ref.onDispose([] {});
                                                co_return value;
                                            }};

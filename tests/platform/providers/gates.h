@@ -40,7 +40,9 @@ private:
     };
 
     static QCoro::Task<int> waitOn(std::shared_ptr<Gate> gate) {
-        co_return co_await Awaiter{gate};
+        // A named awaiter: g++ 12 destroys a braced temporary awaiter twice.
+        Awaiter opened{gate};
+        co_return co_await opened;
     }
 
     std::vector<std::shared_ptr<Gate>> m_gates;

@@ -67,11 +67,10 @@ TEST(ProviderContainer, RunsDisposersOnInvalidationAndInReverseCreationOrderAtTh
 
 TEST(ProviderContainer, FamilyHasOneMemberPerArgument) {
     QStringList builds;
-    const ProviderFamily<QString, QString> greetingProvider{
-        "greetingProvider", [&](Ref &, QString name) {
-            builds << name;
-            return "Hallo " + name;
-        }};
+    const ProviderFamily<QString, QString> greetingProvider{"greetingProvider", [&](Ref &, QString name) {
+                                                                builds << name;
+                                                                return "Hallo " + name;
+                                                            }};
     const ProviderFamily<QString, QDate> dayProvider{
         "dayProvider", [](Ref &, QDate day) { return day.toString("dd.MM.yyyy"); }};
     const ProviderFamily<qint64, int> squareProvider{"squareProvider",
@@ -151,7 +150,8 @@ TEST(ProviderContainer, ObserverHearsSynchronousFailuresAndReadRethrows) {
 }
 
 TEST(ProviderContainer, OverridesReplaceBodiesInATestContainer) {
-    const Provider<QString> hostProvider{"hostProvider", [](Ref &) { return QString("https://real.example"); }};
+    const Provider<QString> hostProvider{"hostProvider",
+                                         [](Ref &) { return QString("https://real.example"); }};
     const Provider<QString> urlProvider{"urlProvider",
                                         [&](Ref &ref) { return ref.watch(hostProvider) + "/api"; }};
     const ProviderFamily<int, int> doubleProvider{"doubleProvider", [](Ref &, int n) { return 2 * n; }};

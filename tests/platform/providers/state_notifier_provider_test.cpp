@@ -33,7 +33,8 @@ TEST(StateNotifierProvider, EveryWatcherIsToldOfEachNewState) {
     QStringList labels;
     QList<int> counts;
     auto labelSubscription = container.watch(labelProvider, [&](const QString &label) { labels << label; });
-    auto countSubscription = container.listen(counterProvider, [&](const CounterState &s) { counts << s.count; });
+    auto countSubscription =
+        container.listen(counterProvider, [&](const CounterState &s) { counts << s.count; });
 
     auto controller = container.read(counterProvider.notifier());
     controller->increment();

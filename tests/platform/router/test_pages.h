@@ -10,7 +10,8 @@
 // A page that answers mayLeave as the test says.
 class TestPage : public Page {
 public:
-    explicit TestPage(const QString &name, std::function<bool()> allowLeave = [] { return true; })
+    explicit TestPage(
+        const QString &name, std::function<bool()> allowLeave = [] { return true; })
         : m_allowLeave(std::move(allowLeave)) {
         setObjectName(name);
     }
