@@ -10,11 +10,31 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace simtest {
+
+// The element at a path of first direct children ("joblist/job/id"); empty when missing.
+inline pugi::xml_node at(pugi::xml_node node, const std::string &path) {
+    std::size_t start = 0;
+    while (node && start <= path.size()) {
+        const auto end = path.find('/', start);
+        const std::string step = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!step.empty())
+            node = node.child(step.c_str());
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return node;
+}
+
+inline std::string textAt(pugi::xml_node node, const std::string &path) {
+    return at(node, path).text().get();
+}
 
 struct Answer {
     int status = 0;
@@ -27,6 +47,7 @@ struct Answer {
     std::string code() const { return field("response_code"); }
     std::string message() const { return field("response_message"); }
     pugi::xml_node data() const { return root().child("data"); }
+    std::string dataText(const std::string &path) const { return textAt(data(), path); }
 };
 
 using Fields = std::function<void(pugi::xml_node request)>;
@@ -114,6 +135,21 @@ protected:
                 return;
             }
         FAIL() << "no demo login " << user;
+    }
+
+    // The local day `offset` days from today as yyyy-MM-dd.
+    static std::string day(int offset = 0) {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_hour = 12;
+        local.tm_mday += offset;
+        local.tm_isdst = -1;
+        const std::time_t shifted = std::mktime(&local);
+        localtime_r(&shifted, &local);
+        char buffer[16];
+        std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+        return buffer;
     }
 
     planocloud::Simulator sim{testOptions()};

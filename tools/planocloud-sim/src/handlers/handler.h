@@ -73,6 +73,7 @@ void registerSalesHandlers(HandlerRegistry &registry);
 void registerJobHandlers(HandlerRegistry &registry);
 void registerReportHandlers(HandlerRegistry &registry);
 void registerPlanoTimeHandlers(HandlerRegistry &registry);
+void registerPlanoTimeWeekHandlers(HandlerRegistry &registry);
 void registerAbsenceHandlers(HandlerRegistry &registry);
 void registerFollowUpHandlers(HandlerRegistry &registry);
 void registerFileHandlers(HandlerRegistry &registry);

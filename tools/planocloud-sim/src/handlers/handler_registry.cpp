@@ -15,6 +15,15 @@ HandlerRegistry allHandlers() {
     HandlerRegistry registry;
     registerLoginHandlers(registry);
     registerConfigHandlers(registry);
+    registerActivityHandlers(registry);
+    registerContactHandlers(registry);
+    registerSalesHandlers(registry);
+    registerJobHandlers(registry);
+    registerReportHandlers(registry);
+    registerPlanoTimeHandlers(registry);
+    registerAbsenceHandlers(registry);
+    registerFollowUpHandlers(registry);
+    registerFileHandlers(registry);
     return registry;
 }
 

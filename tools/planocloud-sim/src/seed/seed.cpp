@@ -20,10 +20,16 @@ std::string GuidSource::next() {
 void seedDemoData(store::Database &db, int passwordHashIterations) {
     if (db.exists("SELECT 1 FROM tenants", {}))
         return;
-    SeedContext context{db, Date::today(), passwordHashIterations, {}};
+    SeedContext context{db, Date::today(), passwordHashIterations, {}, {}};
     db.transaction([&] {
         seedTenantsAndUsers(context);
         seedConfiguration(context);
+        seedContactsAndSales(context);
+        seedActivities(context);
+        seedJobs(context);
+        seedPlanoTime(context);
+        seedAbsences(context);
+        seedFollowUps(context);
     });
 }
 

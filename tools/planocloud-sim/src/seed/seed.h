@@ -3,6 +3,7 @@
 #include "util/dates.h"
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 
@@ -30,6 +31,10 @@ struct SeedContext {
     Date today;
     int passwordHashIterations;
     GuidSource guids;
+    // GUIDs of seeded contacts by a short handle ("swr", "swr.brenner"), for the later parts.
+    std::map<std::string, std::string> contacts;
+
+    const std::string &contact(const std::string &handle) const { return contacts.at(handle); }
 };
 
 // The parts of the seed, in the order they run; later parts use the ids of earlier ones.

@@ -77,7 +77,8 @@ Reply Portal::run(const RequestEnvelope &envelope, const std::string &pathTenant
         HandlerContext context{m_db, envelope, m_settings, {}, tenant};
         if (entry->needsSession)
             checkSession(context);
-        entry->handler(context, reply);
+        // A refusal after some writes leaves nothing behind.
+        m_db.transaction([&] { entry->handler(context, reply); });
     } catch (const RequestError &error) {
         reply = Reply();
         reply.code = error.code();
