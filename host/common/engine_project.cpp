@@ -6,15 +6,22 @@
 
 namespace host {
 
-std::string pathToUtf8(const std::filesystem::path &path) {
-    const auto &native = path.native();
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
+namespace {
+
+// Paths are bytes on Linux, taken as UTF-8, and UTF-16 on Windows.
+template<typename Char>
+std::string utf8FromNative(const std::basic_string<Char> &native) {
+    if constexpr (std::is_same_v<Char, char>) {
         return native;
     } else {
         const std::u16string utf16(native.begin(), native.end());
         return utf8FromUtf16(utf16).value_or(std::string());
     }
 }
+
+} // namespace
+
+std::string pathToUtf8(const std::filesystem::path &path) { return utf8FromNative(path.native()); }
 
 EngineProject engineProjectBeside(const std::filesystem::path &program, std::vector<std::string> arguments) {
     const std::filesystem::path data = program.parent_path() / "data";

@@ -1,0 +1,21 @@
+#include "console.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <io.h>
+#include <iostream>
+
+void attachToConsole(const std::function<void()> &resyncEngineStreams) {
+    if (AttachConsole(ATTACH_PARENT_PROCESS) || !IsDebuggerPresent())
+        return;
+    if (!AllocConsole())
+        return;
+    FILE *reopened = nullptr;
+    if (freopen_s(&reopened, "CONOUT$", "w", stdout) != 0)
+        _dup2(_fileno(stdout), 1);
+    if (freopen_s(&reopened, "CONOUT$", "w", stderr) != 0)
+        _dup2(_fileno(stdout), 2);
+    std::ios::sync_with_stdio();
+    resyncEngineStreams();
+}
