@@ -1,0 +1,87 @@
+#include "infrastructure/network/response_parser.h"
+
+#include "platform/xml/xml_document.h"
+#include "platform/xml/xml_reader.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype excerptLength = 600;
+
+bool startsEscaped(const QString &text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return QStringView(text).sliced(i).startsWith(u"&lt;");
+}
+
+QString excerpt(const QString &text) {
+    if (text.size() <= excerptLength)
+        return text;
+    QString cut = text.left(excerptLength);
+    // A surrogate pair cut in half would become a replacement character.
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+pugi::xml_node firstDataBelow(const pugi::xml_node &root) {
+    return root.find_node([](const pugi::xml_node &node) {
+        return node.type() == pugi::node_element && std::strcmp(node.name(), "data") == 0;
+    });
+}
+
+} // namespace
+
+QString repairEscapedResponse(QString text) {
+    if (!startsEscaped(text))
+        return text;
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+ParsedResponse parseResponse(QString text) {
+    text = repairEscapedResponse(std::move(text));
+    auto document = std::make_shared<pugi::xml_document>();
+    try {
+        *document = parseXml(text);
+    } catch (const XmlParseError &error) {
+        throw ResponseFormatException(QString::fromUtf8(error.what()) + QStringLiteral(" || ROH: ") +
+                                      excerpt(text));
+    }
+    const pugi::xml_node root = document->document_element();
+    ParsedResponse parsed;
+    parsed.responseCode = childText(root, "response_code");
+    parsed.responseMessage = childText(root, "response_message");
+    parsed.responseData1 = childText(root, "response_data1");
+    parsed.responseData2 = childText(root, "response_data2");
+    parsed.responseData3 = childText(root, "response_data3");
+    parsed.responseSimpleData = childText(root, "response_simpledata");
+    parsed.responseDate = childText(root, "response_date");
+    parsed.data = firstDataBelow(root);
+    parsed.document = std::move(document);
+    return parsed;
+}
+
+ResponseFields ParsedResponse::toFields() const {
+    return {
+        {QStringLiteral("response_code"), responseCode},
+        {QStringLiteral("response_message"), responseMessage},
+        {QStringLiteral("response_data1"), responseData1},
+        {QStringLiteral("response_data2"), responseData2},
+        {QStringLiteral("response_data3"), responseData3},
+        {QStringLiteral("response_simpledata"), responseSimpleData},
+        {QStringLiteral("response_date"), responseDate},
+        {QStringLiteral("data_xml"), data ? serializeXml(data) : QString()},
+    };
+}
+
+ResponseFields parseResponseXml(const QString &text) {
+    return parseResponse(text).toFields();
+}
