@@ -7,6 +7,10 @@
 #include "store/database.h"
 #include "util/crypto.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace planocloud {
 
 namespace {
@@ -63,6 +67,22 @@ std::string rightsText(const Rights &rights) {
 
 namespace seed {
 
+namespace {
+
+// Hashing is slow on purpose; a process that seeds many simulators (a test run) hashes each
+// demo password once. Every user still has a salt of its own.
+std::string cachedHash(const std::string &password, int iterations) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, std::string> hashes;
+    std::lock_guard guard(mutex);
+    auto &hash = hashes[{password, iterations}];
+    if (hash.empty())
+        hash = crypto::hashPassword(password, iterations);
+    return hash;
+}
+
+} // namespace
+
 void seedTenantsAndUsers(SeedContext &context) {
     context.db.execute("INSERT INTO tenants (code, company_name, company_logo, portal_address, database_key) "
                        "VALUES (?, ?, ?, ?, ?)",
@@ -78,7 +98,7 @@ void seedTenantsAndUsers(SeedContext &context) {
             "allow_planotime, allow_sales, allow_service, presence_cost_carrier_enabled, presence_cost_carrier) "
             "VALUES (?, ?, ?, ?, ?, 'employee', ?, ?, ?, ?, ?, ?, ?)",
             {user.id, user.login.tenant, user.login.username,
-             crypto::hashPassword(user.login.password, context.passwordHashIterations), user.login.fullName,
+             cachedHash(user.login.password, context.passwordHashIterations), user.login.fullName,
              user.id + 1000, context.guids.next(), user.login.rights.planoTime, user.login.rights.sales,
              user.login.rights.service, user.presenceCostCarrierEnabled, user.presenceCostCarrier});
     }
