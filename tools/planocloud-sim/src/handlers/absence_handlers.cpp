@@ -12,16 +12,6 @@ namespace {
 
 constexpr int maxRangeDays = 400;
 
-Date requiredDay(pugi::xml_node parent, const char *element) {
-    const std::string value = text::trim(xml::text(parent, element));
-    if (value.empty())
-        missingField(element);
-    const auto day = Date::parse(value);
-    if (!day)
-        throw RequestError("400", std::string("Ungültiges Datum in ") + element + ": " + value);
-    return *day;
-}
-
 void getAwayTimes(HandlerContext &context, Reply &reply) {
     const Date from = requiredDay(context.root(), "date1");
     const Date to = requiredDay(context.root(), "date2");

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "planocloud_sim/rights.h"
 #include "store/database.h"
+#include "store/sessions.h"
+#include "util/dates.h"
 #include "xml/envelope.h"
 
 #include <chrono>
@@ -21,16 +22,6 @@ public:
 
 private:
     std::string m_code;
-};
-
-// The user a valid token belongs to.
-struct Session {
-    std::string tenant;  // lower case
-    std::int64_t userId = 0;
-    std::int64_t clientUserId = 0;
-    std::string username;
-    std::string fullName;
-    Rights rights;
 };
 
 struct ServerSettings {
@@ -85,5 +76,7 @@ HandlerRegistry allHandlers();
 [[noreturn]] void missingField(const std::string &element);
 [[noreturn]] void notFound(const std::string &what);
 void requireRight(const Session &session, bool right, const std::string &module);
+// The day at the start of a required element's text ("yyyy-MM-dd", a time part may follow).
+Date requiredDay(pugi::xml_node parent, const char *element);
 
 } // namespace planocloud

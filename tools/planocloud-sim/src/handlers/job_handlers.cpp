@@ -12,16 +12,6 @@ namespace planocloud {
 
 namespace {
 
-Date requiredDay(pugi::xml_node root, const char *element) {
-    const std::string text = text::trim(xml::text(root, element));
-    if (text.empty())
-        missingField(element);
-    const auto day = Date::parse(text);
-    if (!day)
-        throw RequestError("400", std::string("Ungültiges Datum in ") + element + ": " + text);
-    return *day;
-}
-
 // The jobs a user may book on a day: jobs running that day on which the user works (a person of
 // one of its activities or a project member), plus internal jobs and presence cost carriers.
 std::vector<std::int64_t> availableJobs(HandlerContext &context, const Date &day, bool onlyScheduled,

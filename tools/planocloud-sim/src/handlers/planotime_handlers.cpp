@@ -20,16 +20,6 @@ const std::set<std::string> editModes = {
     "RECORDING_WORK_INSERT", "RECORDING_WORK_START", "RECORDING_WORK_STOP", "RECORDING_PRESENCE_INSERT",
 };
 
-Date requiredDay(pugi::xml_node parent, const char *element) {
-    const std::string value = text::trim(xml::text(parent, element));
-    if (value.empty())
-        missingField(element);
-    const auto day = Date::parse(value);
-    if (!day)
-        throw RequestError("400", std::string("Ungültiges Datum in ") + element + ": " + value);
-    return *day;
-}
-
 void getDayEntries(HandlerContext &context, Reply &reply) {
     const Date day = requiredDay(context.root(), "date");
     std::vector<std::string> guids;

@@ -16,16 +16,6 @@ namespace planocloud {
 
 namespace {
 
-Date requiredDay(pugi::xml_node parent, const char *element) {
-    const std::string value = text::trim(xml::text(parent, element));
-    if (value.empty())
-        missingField(element);
-    const auto day = Date::parse(value);
-    if (!day)
-        throw RequestError("400", std::string("Ungültiges Datum in ") + element + ": " + value);
-    return *day;
-}
-
 std::string shiftName(std::int64_t shift) {
     switch (shift) {
     case 2: return "Spätschicht";

@@ -20,16 +20,6 @@ std::int64_t requiredJob(HandlerContext &context, pugi::xml_node parent) {
     return jobId;
 }
 
-Date requiredDay(pugi::xml_node parent) {
-    const std::string text = text::trim(xml::text(parent, "date"));
-    if (text.empty())
-        missingField("date");
-    const auto day = Date::parse(text);
-    if (!day)
-        throw RequestError("400", "Ungültiges Datum: " + text);
-    return *day;
-}
-
 std::int64_t checkedShift(std::int64_t shift) {
     if (shift != 1 && shift != 2 && shift != 4)
         throw RequestError("400", "Unbekannte Schicht: " + std::to_string(shift));
@@ -92,7 +82,7 @@ void writePart(store::Database &db, pugi::xml_node parts, const store::Row &row)
 void getReport(HandlerContext &context, Reply &reply) {
     const pugi::xml_node root = context.root();
     const std::int64_t jobId = requiredJob(context, root);
-    const Date day = requiredDay(root);
+    const Date day = requiredDay(root, "date");
     const std::int64_t shift = checkedShift(xml::integer(root, "shift", 1));
     pugi::xml_node data = reply.data();
     xml::add(data, "jobid", jobId);
@@ -143,7 +133,7 @@ void setReportPart(HandlerContext &context, Reply &reply) {
     if (!part)
         missingField("request_xml/reportpart");
     const std::int64_t jobId = requiredJob(context, document);
-    const Date day = requiredDay(document);
+    const Date day = requiredDay(document, "date");
     const std::string guid = text::trim(xml::text(part, "guid"));
     if (guid.empty())
         missingField("reportpart/guid");

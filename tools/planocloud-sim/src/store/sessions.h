@@ -1,11 +1,25 @@
 #pragma once
 
-#include "handlers/handler.h"
+#include "planocloud_sim/rights.h"
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace planocloud {
+
+// The user a valid token belongs to.
+struct Session {
+    std::string tenant;  // lower case
+    std::int64_t userId = 0;
+    std::int64_t clientUserId = 0;
+    std::string username;
+    std::string fullName;
+    Rights rights;
+};
+
+} // namespace planocloud
 
 namespace planocloud::store {
 

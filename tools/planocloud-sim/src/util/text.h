@@ -10,8 +10,6 @@ namespace planocloud::text {
 
 std::string trim(std::string_view text);
 std::string lower(std::string_view text);
-bool iequals(std::string_view a, std::string_view b);
-bool icontains(std::string_view haystack, std::string_view needle);
 bool startsWith(std::string_view text, std::string_view prefix);
 std::vector<std::string> split(std::string_view text, char separator);
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);

@@ -42,10 +42,6 @@ bool flag(pugi::xml_node parent, const char *name) {
     return value == "1" || value == "true";
 }
 
-double decimal(pugi::xml_node parent, const char *name) {
-    return text::parseDecimal(text(parent, name)).value_or(0.0);
-}
-
 pugi::xml_node add(pugi::xml_node parent, const char *name, std::string_view value) {
     pugi::xml_node child = parent.append_child(name);
     if (!value.empty())
@@ -67,10 +63,6 @@ pugi::xml_node add(pugi::xml_node parent, const char *name, int value) {
 
 pugi::xml_node addFlag(pugi::xml_node parent, const char *name, bool value) {
     return add(parent, name, value ? "1" : "0");
-}
-
-pugi::xml_node addDecimal(pugi::xml_node parent, const char *name, double value) {
-    return add(parent, name, text::formatDecimal(value));
 }
 
 std::string serialize(const pugi::xml_document &document) {

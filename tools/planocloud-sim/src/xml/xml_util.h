@@ -17,7 +17,6 @@ std::string text(pugi::xml_node parent, const char *name);
 pugi::xml_node at(pugi::xml_node parent, std::string_view path);
 std::int64_t integer(pugi::xml_node parent, const char *name, std::int64_t fallback = 0);
 bool flag(pugi::xml_node parent, const char *name);
-double decimal(pugi::xml_node parent, const char *name);
 
 // Appends a child element with text content and returns it.
 pugi::xml_node add(pugi::xml_node parent, const char *name, std::string_view value);
@@ -25,7 +24,6 @@ pugi::xml_node add(pugi::xml_node parent, const char *name, const char *value);
 pugi::xml_node add(pugi::xml_node parent, const char *name, std::int64_t value);
 pugi::xml_node add(pugi::xml_node parent, const char *name, int value);
 pugi::xml_node addFlag(pugi::xml_node parent, const char *name, bool value);
-pugi::xml_node addDecimal(pugi::xml_node parent, const char *name, double value);
 
 // Serialises a document without indentation, with the XML declaration.
 std::string serialize(const pugi::xml_document &document);

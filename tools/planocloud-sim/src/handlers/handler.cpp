@@ -1,5 +1,8 @@
 #include "handlers/handler.h"
 
+#include "util/text.h"
+#include "xml/xml_util.h"
+
 namespace planocloud {
 
 void HandlerRegistry::add(const std::string &requestType, Handler handler, bool needsSession) {
@@ -38,6 +41,16 @@ void notFound(const std::string &what) {
 void requireRight(const Session &session, bool right, const std::string &module) {
     if (!right)
         throw RequestError("403", "Benutzer " + session.username + " hat keine Berechtigung für " + module + ".");
+}
+
+Date requiredDay(pugi::xml_node parent, const char *element) {
+    const std::string value = text::trim(xml::text(parent, element));
+    if (value.empty())
+        missingField(element);
+    const auto day = Date::parse(value);
+    if (!day)
+        throw RequestError("400", std::string("Ungültiges Datum in ") + element + ": " + value);
+    return *day;
 }
 
 } // namespace planocloud
