@@ -15,7 +15,12 @@ TEST_F(RobustnessTest, MalformedRequestsAreAnsweredWithAnErrorEnvelope) {
         std::string body;
         std::string code;
     };
-    const std::string wrongToken = envelope("PING", "x", "demo", {});
+    std::string nested;
+    for (int depth = 0; depth < 200000; ++depth)
+        nested += "<a>";
+    nested += "PING";
+    for (int depth = 0; depth < 200000; ++depth)
+        nested += "</a>";
     for (const Case &c : {
              Case{"empty", "", "400"},
              Case{"not xml", "hallo welt", "400"},
@@ -24,6 +29,7 @@ TEST_F(RobustnessTest, MalformedRequestsAreAnsweredWithAnErrorEnvelope) {
              Case{"entity bomb", "<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                                  "<request><request_type>&b;</request_type></request>", "400"},
              Case{"unknown type", envelope("GET_ZRWKP_NICHTS", "", "demo", {}), "400"},
+             Case{"deeply nested", "<request><request_type>" + nested + "</request_type></request>", "400"},
              Case{"no type", envelope("", "", "demo", {}), "400"},
          }) {
         const Answer answer = postTo("/interfaces/planocloud_zrwkp_v1.php", c.body);

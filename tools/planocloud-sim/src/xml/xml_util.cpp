@@ -7,12 +7,20 @@
 namespace planocloud::xml {
 
 std::string innerText(pugi::xml_node node) {
+    // A walk along parent links, not recursion: a posted body may nest elements arbitrarily deep.
     std::string result;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            result += child.value();
-        else if (child.type() == pugi::node_element)
-            result += innerText(child);
+    pugi::xml_node current = node.first_child();
+    while (current && current != node) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata)
+            result += current.value();
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling())
+            current = current.parent();
+        if (current != node)
+            current = current.next_sibling();
     }
     return result;
 }
