@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -201,6 +202,13 @@ void runWindowChecks(const WindowExpectations &expected, CheckReport &report) {
         return;
     HWND view = content.front();
     report.check(childFillsClientArea(handle, view), "the view fills the client area", childPlacement(handle, view));
+
+    const host::Size wider{expected.size.width + 100, expected.size.height};
+    SetWindowPos(handle, nullptr, 0, 0, wider.width, wider.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const host::Size widerAtLeastMinimum{wider.width, std::max(wider.height, expected.minimum.height)};
+    report.check(outerSize(handle) == sizeText(widerAtLeastMinimum),
+                 "the first resize, even in width only, brings the height up to the minimum",
+                 "it is " + outerSize(handle));
 
     const host::Size larger{expected.size.width + 100, expected.size.height + 80};
     SetWindowPos(handle, nullptr, 0, 0, larger.width, larger.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
