@@ -56,7 +56,7 @@ TEST_F(TokenRulesTest, ExpiringTokensAffectsOnlyTheTenantAndTokensIssuedBefore) 
     EXPECT_EQ(send("PING").code(), "200");
 }
 
-TEST_F(TokenRulesTest, ATokenOutlivesItsLifetimeOnlyUntilItEnds) {
+TEST_F(TokenRulesTest, ATokenEndsWithItsLifetime) {
     planocloud::SimulatorOptions options = testOptions();
     options.tokenLifetime = std::chrono::seconds(0);
     planocloud::Simulator shortLived(options);

@@ -40,6 +40,7 @@ void seedFollowUps(SeedContext &context) {
                                                "Unfälle und Beinahe-Unfälle sofort melden."})},
         {ids::keller, "fileshare", 0, "waitingread", -1, "Betriebsanweisung Druckluftanlagen", "pdf", "Markus Keller",
          "", 2, 1, makePdf("Betriebsanweisung Druckluftanlagen", {"Gefahren: Druck, Lärm, heiße Oberflächen."})},
+        // A state key in other letter case, as older server versions wrote it.
         {ids::keller, "fileshare", 0, "WaitingRead", -4, "Notfallnummern", "",
          "Lena Braun", "Aushang für das Fahrzeug", 1, 0,
          std::string("Notruf 112\nBetriebsarzt 0781 12345\nSchichtleitung 0781 96600-200\n")},

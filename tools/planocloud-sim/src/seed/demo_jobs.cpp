@@ -5,6 +5,7 @@
 #include "seed/seed.h"
 #include "store/database.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
