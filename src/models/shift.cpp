@@ -1,0 +1,29 @@
+#include "models/shift.h"
+
+#include "platform/xml/xml_reader.h"
+
+Shift Shift::of(Shifts shift) {
+    switch (shift) {
+    case Shifts::late:
+        return {2};
+    case Shifts::night:
+        return {4};
+    case Shifts::early:
+        break;
+    }
+    return {1};
+}
+
+Shift Shift::fromXml(const pugi::xml_node &node) {
+    bool isNumber = false;
+    const qint64 value = childText(node, "shiftvalue").trimmed().toLongLong(&isNumber);
+    return {isNumber ? value : 1};
+}
+
+QString Shift::displayName(const AppLocalizations &l10n) const {
+    if (shiftValue == 2)
+        return l10n.lateShift();
+    if (shiftValue == 4)
+        return l10n.nightShift();
+    return l10n.earlyShift();
+}
