@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/report_person_detail.h"
+
+#include <QList>
+#include <QString>
+
+// The entries of one employee, under the name the day view shows for them.
+struct ReportPersonDetailGroup {
+    QString name;
+    QList<ReportPersonDetail> details;
+};
