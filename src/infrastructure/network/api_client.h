@@ -96,8 +96,8 @@ private:
     static QCoro::Task<QByteArray> download(std::shared_ptr<const Parts> parts,
                                             std::shared_ptr<const ApiRequest> request,
                                             DownloadOptions options);
-    // Not a coroutine: g++ 12 destroys some temporaries of an awaited call expression twice, so
-    // coroutines here await only tasks held in variables.
+    // g++ 12 destroys a capturing lambda that is part of an awaited expression twice when the
+    // await throws; the coroutines here therefore await only tasks held in variables.
     static QCoro::Task<HttpResponse> post(const Parts &parts, const ApiRequest &request);
     static bool mayRelogin(const Parts &parts, bool allowRelogin, const ApiResponse &response);
 

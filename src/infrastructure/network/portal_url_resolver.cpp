@@ -48,7 +48,7 @@ QCoro::Task<QString> PortalUrlResolver::resolve(QString code) const {
     // Held by the call, so that a resolver dropped meanwhile does not take the client along.
     const std::shared_ptr<HttpClient> http = m_http;
     const QString fallback = defaultPortalUrl();
-    // Held in a variable: g++ 12 mishandles temporaries of an awaited call expression.
+    // Built by a plain function: g++ 12 rejects a braced list inside an awaited expression.
     QCoro::Task<HttpResponse> discovery = ask(*http, discoveryUrl(), code);
     const HttpResponse response = co_await discovery;
     const QString address = response.text().trimmed();

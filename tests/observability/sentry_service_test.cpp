@@ -1,0 +1,137 @@
+#include "infrastructure/network/server_exceptions.h"
+#include "observability/sentry_service.h"
+
+#include "infrastructure/network/qstring_printing.h"
+#include "sentry_test_support.h"
+#include "support/run_task.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+using testing_support::runTask;
+
+namespace {
+
+class SentryServiceTest : public ::testing::Test {
+protected:
+    EnvelopeCollector collector;
+    StartedService sentry{optionsFor(collector.dsn())};
+};
+
+TEST_F(SentryServiceTest, ErrorArrivesAsAnExceptionEventWithHintReleaseAndEnvironment) {
+    runTask(sentry->reportError(std::make_exception_ptr(PlanoCloudLoginException(QStringLiteral("Nein"))),
+                                QStringLiteral("login"), QStringLiteral("inner frame\nouter frame\n")));
+
+    ASSERT_TRUE(collector.waitFor(1));
+    const CollectedEnvelope &envelope = collector.envelopes[0];
+    EXPECT_EQ(envelope.target, "/sentry/api/42/envelope/");
+    EXPECT_TRUE(envelope.auth.contains("sentry_key=publickey")) << envelope.auth.toStdString();
+    EXPECT_TRUE(envelope.auth.contains("sentry_version=7"));
+    EXPECT_EQ(envelope.contentType, "application/x-sentry-envelope");
+    EXPECT_EQ(envelope.itemType, "event");
+    EXPECT_EQ(envelope.payload.value("release").toString(), "brantel_mobile@9.0.11+52");
+    EXPECT_EQ(envelope.payload.value("environment").toString(), "production");
+    EXPECT_EQ(envelope.payload.value("level").toString(), "error");
+    EXPECT_EQ(tag(envelope, "hinweis"), "login");
+    const QJsonObject exception = firstException(envelope);
+    EXPECT_EQ(exception.value("type").toString(), "PlanoCloudLoginException");
+    EXPECT_EQ(exception.value("value").toString(), "PlanoCloudLoginException: Nein");
+    const QJsonArray frames = exception.value("stacktrace").toObject().value("frames").toArray();
+    ASSERT_EQ(frames.size(), 2);
+    // Outermost first.
+    EXPECT_EQ(frames[0].toObject().value("function").toString(), "outer frame");
+}
+
+TEST_F(SentryServiceTest, UserAndTenantCodeGoWithEveryLaterReport) {
+    sentry->setUser(QStringLiteral("anna"));
+    sentry->setUser(QString());
+    sentry->setCustomerCode(QStringLiteral("  acme \n"));
+    sentry->setCustomerCode(QStringLiteral("   "));
+    runTask(
+        sentry->reportServerError(QStringLiteral("Fehler"), QStringLiteral("PING"), QStringLiteral("500")));
+    sentry->clearUser();
+    runTask(
+        sentry->reportServerError(QStringLiteral("Fehler"), QStringLiteral("PING"), QStringLiteral("500")));
+
+    ASSERT_TRUE(collector.waitFor(2));
+    const QJsonObject user = collector.envelopes[0].payload.value("user").toObject();
+    EXPECT_EQ(user.value("username").toString(), "anna");
+    EXPECT_EQ(user.value("email").toString(), "anna");
+    EXPECT_EQ(tag(collector.envelopes[0], "customercode"), "acme");
+    EXPECT_FALSE(collector.envelopes[1].payload.contains("user"));
+    EXPECT_EQ(tag(collector.envelopes[1], "customercode"), "acme");
+}
+
+TEST_F(SentryServiceTest, ReportsNeverCarryTheSessionsTokenOrPassword) {
+    auto session = std::make_shared<AppSession>();
+    session->token = QStringLiteral("tok-7f3a9c");
+    session->password = QStringLiteral("Geheim\"42");
+    sentry->scrubSecretsOf(session);
+    sentry->setUser(QStringLiteral("anna"));
+
+    // A malformed login answer's excerpt can hold the token.
+    runTask(sentry->reportError(
+        std::make_exception_ptr(std::runtime_error("Error parsing || ROH: <response_data2>tok-7f3a9c</x>")),
+        QStringLiteral("login"), QStringLiteral("frame with Geheim\"42")));
+    runTask(sentry->reportServerError(QStringLiteral("Passwort Geheim\"42 falsch"), QStringLiteral("LOGIN"),
+                                      QStringLiteral("500")));
+
+    ASSERT_TRUE(collector.waitFor(2));
+    for (const CollectedEnvelope &envelope : collector.envelopes) {
+        EXPECT_FALSE(envelope.body.contains("tok-7f3a9c")) << envelope.body.toStdString();
+        EXPECT_FALSE(envelope.body.contains("Geheim")) << envelope.body.toStdString();
+        EXPECT_TRUE(envelope.body.contains("[Filtered]"));
+    }
+    EXPECT_EQ(firstException(collector.envelopes[0]).value("value").toString(),
+              "Error parsing || ROH: <response_data2>[Filtered]</x>");
+}
+
+TEST_F(SentryServiceTest, ReportsFromAWorkerThreadArrive) {
+    QFuture<void> worker = QtConcurrent::run([service = sentry.service] {
+        // Off the UI thread the task is done at once; the report is handed over.
+        auto task = service->reportError(std::make_exception_ptr(std::logic_error("im Hintergrund")),
+                                         QStringLiteral("worker"), QString());
+    });
+    worker.waitForFinished();
+
+    ASSERT_TRUE(collector.waitFor(1));
+    EXPECT_EQ(tag(collector.envelopes[0], "hinweis"), "worker");
+}
+
+TEST(SentryService, WithoutADsnNothingIsSentAndNothingFails) {
+    EnvelopeCollector collector;
+    for (const QString &dsn :
+         {QString(), QStringLiteral("not a dsn"), QStringLiteral("http://127.0.0.1:1/42")}) {
+        StartedService sentry(optionsFor(dsn));
+        EXPECT_FALSE(sentry->isEnabled()) << dsn.toStdString();
+        EXPECT_NO_THROW(
+            runTask(sentry->reportError(std::make_exception_ptr(std::runtime_error("x")), "h", {})));
+        EXPECT_NO_THROW(runTask(sentry->reportServerError("m", "PING", "500")));
+    }
+    collector.settle();
+    EXPECT_TRUE(collector.envelopes.isEmpty());
+}
+
+TEST(SentryService, ASendThatFailsIsDroppedQuietly) {
+    quint16 closedPort = 0;
+    {
+        EnvelopeCollector gone;
+        closedPort = QUrl(gone.dsn()).port();
+    }
+    StartedService sentry(optionsFor(QStringLiteral("http://k@127.0.0.1:%1/1").arg(closedPort)));
+
+    EXPECT_NO_THROW(runTask(sentry->reportError(std::make_exception_ptr(std::runtime_error("x")), "h", {})));
+}
+
+TEST(SentryService, StartInstallsItselfAsTheProcessWideReporter) {
+    EnvelopeCollector collector;
+    StartedService sentry(optionsFor(collector.dsn()));
+
+    runTask(errorReporter()->reportServerError("Fehler", "PING", "503"));
+
+    ASSERT_TRUE(collector.waitFor(1));
+    EXPECT_EQ(tag(collector.envelopes[0], "response_code"), "503");
+}
+
+} // namespace
