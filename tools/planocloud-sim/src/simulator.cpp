@@ -44,7 +44,8 @@ void Simulator::start() {
     if (m_impl->server)
         return;
     auto server = std::make_unique<HttpServer>(
-        HttpServerParts{m_impl->db, m_impl->portal, m_impl->faults, m_impl->errors, m_impl->admin},
+        HttpServerParts{m_impl->db, m_impl->portal, m_impl->requests, m_impl->faults, m_impl->errors,
+                        m_impl->admin},
         m_impl->options.maxBodyBytes, m_impl->options.keepAlive);
     m_impl->port = server->bind(m_impl->options.host, m_impl->options.port);
     m_impl->server = std::move(server);

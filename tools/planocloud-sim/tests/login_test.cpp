@@ -13,6 +13,8 @@ TEST_F(LoginTest, DiscoveryAnswersThePortalAddressOfAKnownTenantOnly) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 200);
     EXPECT_EQ(unknown->body, "");
+    EXPECT_EQ(sim.requestCount("DISCOVERY"), 2);
+    EXPECT_EQ(sim.lastRequest("DISCOVERY")->tenant, "gibtesnicht");
 }
 
 TEST_F(LoginTest, LoginIssuesATokenAndAnswersTheUser) {

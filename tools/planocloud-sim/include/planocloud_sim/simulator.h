@@ -57,7 +57,8 @@ public:
     FaultSwitches &faults();
     AdminApi &admin();
 
-    // The last envelope received per request type.
+    // The last envelope received per request type. The portal discovery counts as the type
+    // "DISCOVERY" (its tenant is the code asked for, its body empty).
     std::map<std::string, ReceivedRequest> receivedRequests() const;
     std::optional<ReceivedRequest> lastRequest(const std::string &requestType) const;
     int requestCount(const std::string &requestType) const;

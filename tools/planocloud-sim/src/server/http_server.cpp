@@ -5,6 +5,7 @@
 #include "server/admin_routes.h"
 #include "server/error_collector.h"
 #include "server/portal.h"
+#include "server/request_log.h"
 #include "server/request_types.h"
 #include "store/database.h"
 #include "util/text.h"
@@ -80,6 +81,8 @@ void HttpServer::addRoutes() {
 
     server.Get(discoveryPath, [this, parts](const httplib::Request &request, httplib::Response &response) {
         const std::string code = request.get_param_value("code");
+        // Counted like the envelopes, so that a test can tell that a client did not ask at all.
+        parts.requests.record(ReceivedRequest{discoveryRequestType, code, "", ""});
         for (const Fault &fault : parts.faults.take(code, discoveryRequestType)) {
             if (fault.kind == FaultKind::delay) {
                 parts.faults.sleep(fault.delay);

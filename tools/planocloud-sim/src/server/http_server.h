@@ -14,6 +14,7 @@ class AdminApi;
 class ErrorCollector;
 class FaultSwitches;
 class Portal;
+class RequestLog;
 namespace store {
 class Database;
 }
@@ -21,6 +22,7 @@ class Database;
 struct HttpServerParts {
     store::Database &db;
     Portal &portal;
+    RequestLog &requests;
     FaultSwitches &faults;
     ErrorCollector &errors;
     AdminApi &admin;
