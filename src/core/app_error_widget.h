@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// What the user sees in place of a view that failed to build: on a very light grey area, centred
+// with a margin of 24, an error icon and "Es ist ein unerwarteter Fehler aufgetreten." /
+// "An unexpected error occurred.".
+class AppErrorWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppErrorWidget(QWidget *parent = nullptr);
+
+    QString text() const;
+
+private:
+    QLabel *m_text;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFrame>
+
+class AppTitleBar;
+class QVBoxLayout;
+
+// A page with the title bar, the body (on the page background) and an optional bar at the
+// bottom.
+class AppScaffold : public QFrame {
+    Q_OBJECT
+public:
+    AppScaffold(const QString &title, QWidget *body, QWidget *parent = nullptr);
+
+    AppTitleBar *titleBar() const { return m_titleBar; }
+    QWidget *body() const { return m_body; }
+    void setBody(QWidget *body);
+    void setBottomBar(QWidget *bar);
+
+private:
+    AppTitleBar *m_titleBar;
+    QVBoxLayout *m_layout;
+    QWidget *m_body = nullptr;
+    QWidget *m_bottomBar = nullptr;
+};

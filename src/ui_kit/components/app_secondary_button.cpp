@@ -1,0 +1,15 @@
+#include "ui_kit/components/app_secondary_button.h"
+
+#include "ui_kit/support/debug_name.h"
+
+AppSecondaryButton::AppSecondaryButton(const QString &label, QWidget *parent) : QPushButton(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(50);
+    setLabel(label);
+}
+
+void AppSecondaryButton::setLabel(const QString &label) {
+    setText(label);
+    setAccessibleName(label);
+    DebugName::set(this, debugLabel("AppSecondaryButton", label));
+}

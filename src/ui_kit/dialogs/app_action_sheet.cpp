@@ -1,0 +1,56 @@
+#include "ui_kit/dialogs/app_action_sheet.h"
+
+#include "ui_kit/components/app_text.h"
+#include "ui_kit/dialogs/modal_overlay.h"
+#include "ui_kit/support/debug_name.h"
+#include "ui_kit/theme/brantel_colors.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Sheets keep to a readable width on wide windows.
+constexpr int maximumSheetWidth = 640;
+} // namespace
+
+QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QString title) {
+    auto *frame = new AppSheetFrame;
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 8, 0, 16);
+    column->setSpacing(0);
+    auto *handle = new QFrame;
+    handle->setObjectName(QStringLiteral("sheetHandle"));
+    handle->setFixedSize(40, 4);
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    if (!title.isEmpty()) {
+        auto *heading = new AppHeading(title);
+        heading->setContentsMargins(16, 0, 16, 8);
+        column->addWidget(heading);
+    }
+    frame->setAccessibleName(title);
+
+    QList<QPushButton *> rows;
+    for (const AppSheetAction &action : actions) {
+        auto *row = new QPushButton(action.label);
+        row->setObjectName(QStringLiteral("sheetAction"));
+        if (!action.icon.isNull()) {
+            row->setIcon(action.icon.icon(BrantelColors::accent));
+            row->setIconSize(QSize(24, 24));
+        }
+        row->setAutoDefault(true);
+        row->setAccessibleName(action.label);
+        DebugName::set(row, debugLabel("AppActionSheet", action.label));
+        column->addWidget(row);
+        rows.append(row);
+    }
+
+    auto *overlay = new ModalOverlay(context, frame, ModalOverlay::Placement::bottom, BrantelColors::dialogBarrier);
+    overlay->setPanelWidth([](int windowWidth) { return qMin(windowWidth, maximumSheetWidth); });
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QObject::connect(rows.at(i), &QPushButton::clicked, overlay, [overlay, i] { overlay->done(int(i)); });
+    overlay->open(rows.value(0));
+    const int chosen = co_await overlay->result();
+    if (chosen >= 0 && chosen < actions.size() && actions.at(chosen).onTap)
+        actions.at(chosen).onTap();
+}
