@@ -73,8 +73,10 @@ QCoro::Task<ApiResponse> ApiClient::exchange(std::shared_ptr<const Parts> parts,
             // Only bytes go to the worker, and only values come back.
             auto parse = [body = answer.body, onWorker]() {
                 ApiResponse parsed = parseBody(body);
-                if (onWorker && parsed.isOk())
+                if (onWorker && parsed.isOk()) {
                     onWorker(parsed);
+                    return parsed.withoutData();
+                }
                 return parsed;
             };
             QCoro::Task<ApiResponse> parsing = runConcurrent(std::move(parse));

@@ -33,3 +33,11 @@ DataElement ApiResponse::dataElement() const {
     const pugi::xml_node root = document->document_element();
     return DataElement(std::move(document), root);
 }
+
+ApiResponse ApiResponse::withoutData() const {
+    ApiResponse response;
+    response.m_responseCode = m_responseCode;
+    response.m_responseMessage = m_responseMessage;
+    response.m_responseData2 = m_responseData2;
+    return response;
+}

@@ -28,6 +28,10 @@ public:
     // Empty when there is no data. Throws XmlParseError when a map handed in malformed data.
     DataElement dataElement() const;
 
+    // The same answer without its data, so that a worker that has read the records can free the
+    // parsed document itself instead of leaving that to the UI thread.
+    ApiResponse withoutData() const;
+
 private:
     QString m_responseCode;
     QString m_responseMessage;
