@@ -49,9 +49,8 @@ std::optional<QString> capturedIn(const QRegularExpression &pattern, QStringView
 
 } // namespace
 
-AttributeReader::AttributeReader(const QString &name) {
-    const QString assignment =
-        QRegularExpression::escape(name.toLower()) + space + QStringLiteral("*=") + space + u'*';
+AttributeReader::AttributeReader(const QString &name) : m_name(name.toLower()) {
+    const QString assignment = QRegularExpression::escape(m_name) + space + QStringLiteral("*=") + space + u'*';
     m_doubleQuoted = compiledPattern(assignment + QStringLiteral(R"re("([^"]*)")re"));
     m_singleQuoted = compiledPattern(assignment + QStringLiteral(R"re('([^']*)')re"));
     m_unquoted = compiledPattern(assignment + u'(' + notSpaceOrTagEnd + QStringLiteral("+)"));
@@ -62,6 +61,8 @@ std::optional<QString> AttributeReader::read(QStringView tag) const {
 }
 
 std::optional<QString> AttributeReader::read(QStringView tag, QStringView loweredTag) const {
+    if (!loweredTag.contains(m_name))
+        return std::nullopt;
     for (const QRegularExpression *pattern : {&m_doubleQuoted, &m_singleQuoted, &m_unquoted}) {
         if (std::optional<QString> value = capturedIn(*pattern, tag, loweredTag))
             return value;
@@ -70,12 +71,18 @@ std::optional<QString> AttributeReader::read(QStringView tag, QStringView lowere
 }
 
 CssPropertyReader::CssPropertyReader(const QString &property)
-    : m_pattern(compiledPattern(QStringLiteral("(?:^|;)") + space + u'*'
-                                + QRegularExpression::escape(property.toLower()) + space
-                                + QStringLiteral("*:") + space + QStringLiteral("*([^;]+)"))) {}
+    : m_property(property.toLower()),
+      m_pattern(compiledPattern(QStringLiteral("(?:^|;)") + space + u'*' + QRegularExpression::escape(m_property)
+                                + space + QStringLiteral("*:") + space + QStringLiteral("*([^;]+)"))) {}
 
 std::optional<QString> CssPropertyReader::read(QStringView css) const {
-    std::optional<QString> value = capturedIn(m_pattern, css, asciiLower(css));
+    return read(css, asciiLower(css));
+}
+
+std::optional<QString> CssPropertyReader::read(QStringView css, QStringView loweredCss) const {
+    if (!loweredCss.contains(m_property))
+        return std::nullopt;
+    std::optional<QString> value = capturedIn(m_pattern, css, loweredCss);
     if (value)
         *value = trimmed(*value).toString();
     return value;
@@ -148,15 +155,22 @@ std::optional<quint32> parseCssColor(QStringView value) {
     const QString lowered = trimmed(value).toString().toLower();
     if (lowered.isEmpty())
         return std::nullopt;
-    if (const QRegularExpressionMatch match = hex.match(lowered); match.hasMatch()) {
+    // Each pattern is anchored at its first characters; checking those first spares the match.
+    if (lowered.startsWith(u'#')) {
+        const QRegularExpressionMatch match = hex.match(lowered);
+        if (!match.hasMatch())
+            return std::nullopt;
         const QStringView digits = match.capturedView(1);
         QString full;
         for (const QChar digit : digits)
             full.append(digits.size() == 3 ? QString(2, digit) : QString(digit));
         return opaque(full.toUInt(nullptr, 16));
     }
-    if (const QRegularExpressionMatch match = rgb.match(lowered); match.hasMatch()) {
-        const QList<QStringView> items = QStringView(lowered).sliced(match.capturedStart(1), match.capturedLength(1)).split(u',');
+    if (lowered.startsWith(u"rgb")) {
+        const QRegularExpressionMatch match = rgb.match(lowered);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const QList<QStringView> items = match.capturedView(1).split(u',');
         if (items.size() < 3)
             return std::nullopt;
         return opaque(quint32(colourComponent(items[0])) << 16 | quint32(colourComponent(items[1])) << 8
@@ -194,23 +208,24 @@ StyleOverlay cssOverlay(QStringView css) {
     StyleOverlay overlay;
     if (css.isEmpty())
         return overlay;
-    if (const std::optional<QString> value = color.read(css))
+    const QString lowered = asciiLower(css);
+    if (const std::optional<QString> value = color.read(css, lowered))
         overlay.color = parseCssColor(*value);
-    if (const std::optional<QString> value = fontFamily.read(css)) {
+    if (const std::optional<QString> value = fontFamily.read(css, lowered)) {
         QString family = QStringView(*value).split(u',').first().toString();
         family.remove(u'"').remove(u'\'');
         if (const QStringView name = trimmed(family); !name.isEmpty())
             overlay.fontFamily = name.toString();
     }
-    if (const std::optional<QString> value = fontSize.read(css))
+    if (const std::optional<QString> value = fontSize.read(css, lowered))
         overlay.fontSize = parseCssFontSize(*value);
-    if (const std::optional<QString> value = fontWeight.read(css)) {
+    if (const std::optional<QString> value = fontWeight.read(css, lowered)) {
         if (value->contains(u"bold") || parseInteger(*value).value_or(0) >= 600)
             overlay.bold = true;
     }
-    if (const std::optional<QString> value = fontStyle.read(css); value && value->contains(u"italic"))
+    if (const std::optional<QString> value = fontStyle.read(css, lowered); value && value->contains(u"italic"))
         overlay.italic = true;
-    if (const std::optional<QString> value = textDecoration.read(css); value && value->contains(u"underline"))
+    if (const std::optional<QString> value = textDecoration.read(css, lowered); value && value->contains(u"underline"))
         overlay.underline = true;
     return overlay;
 }

@@ -39,6 +39,7 @@ public:
     std::optional<QString> read(QStringView tag, QStringView loweredTag) const;
 
 private:
+    QString m_name;
     QRegularExpression m_doubleQuoted;
     QRegularExpression m_singleQuoted;
     QRegularExpression m_unquoted;
@@ -50,8 +51,11 @@ class CssPropertyReader {
 public:
     explicit CssPropertyReader(const QString &property);
     std::optional<QString> read(QStringView css) const;
+    // `loweredCss` is asciiLower(css).
+    std::optional<QString> read(QStringView css, QStringView loweredCss) const;
 
 private:
+    QString m_property;
     QRegularExpression m_pattern;
 };
 

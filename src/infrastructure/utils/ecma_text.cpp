@@ -60,20 +60,37 @@ QRegularExpression compiledPattern(const QString &pattern) {
     return expression;
 }
 
+namespace {
+
+// Searching for the first character (SIMD in Qt) and comparing the rest is much cheaper than a
+// substring search for the short needles used here, most of all on short texts.
+qsizetype indexOfNeedle(QStringView text, QStringView needle, qsizetype from) {
+    const QChar first = needle.front();
+    const QStringView rest = needle.sliced(1);
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at + 1).startsWith(rest))
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString replaceAll(const QString &text, QStringView needle, QStringView replacement) {
-    qsizetype found = text.indexOf(needle);
+    const QStringView view(text);
+    qsizetype found = indexOfNeedle(view, needle, 0);
     if (found < 0)
         return text;
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;
     while (found >= 0) {
-        result.append(QStringView(text).sliced(from, found - from));
+        result.append(view.sliced(from, found - from));
         result.append(replacement);
         from = found + needle.size();
-        found = text.indexOf(needle, from);
+        found = indexOfNeedle(view, needle, from);
     }
-    result.append(QStringView(text).sliced(from));
+    result.append(view.sliced(from));
     return result;
 }
 

@@ -39,12 +39,18 @@ struct RunStyle {
 
 size_t qHash(const RunStyle &style, size_t seed = 0) noexcept;
 
+// Both only hold QStrings and plain values (no pointers into themselves), so a QList may move
+// them with realloc: long run lists then grow without copying every run.
+Q_DECLARE_TYPEINFO(RunStyle, Q_RELOCATABLE_TYPE);
+
 struct FormatRun {
     QString text = QString();  // line breaks are "\n"
     RunStyle style = RunStyle();
 
     friend bool operator==(const FormatRun &, const FormatRun &) = default;
 };
+
+Q_DECLARE_TYPEINFO(FormatRun, Q_RELOCATABLE_TYPE);
 
 // One alignment applies to the whole text.
 enum class RunAlign { left, center, right, justify };

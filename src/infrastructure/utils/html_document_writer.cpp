@@ -1,64 +1,119 @@
 #include "infrastructure/utils/html_document_writer.h"
 
 #include <QLocale>
-#include <QStringList>
 
 namespace richtext {
 
 namespace {
 
 void appendEscaped(QString &html, QStringView text) {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView replacement;
+        switch (text[i].unicode()) {
         case u'&':
-            html.append(u"&amp;");
+            replacement = u"&amp;";
             break;
         case u'<':
-            html.append(u"&lt;");
+            replacement = u"&lt;";
             break;
         case u'>':
-            html.append(u"&gt;");
+            replacement = u"&gt;";
             break;
         case u'\n':
-            html.append(u"<br>\n");
+            replacement = u"<br>\n";
             break;
         default:
-            html.append(c);
+            continue;
         }
+        html.append(text.sliced(from, i - from));
+        html.append(replacement);
+        from = i + 1;
     }
+    html.append(text.sliced(from));
 }
 
 // A family name comes from mail we received as much as from the editor. Inside the quoted CSS
 // string inside the attribute, a quote, semicolon, angle bracket or backslash would end the value
 // or open markup of our own, so those characters are left out; no font name needs them.
-QString cssFamilyName(const QString &family) {
-    QString safe;
-    safe.reserve(family.size());
+void appendCssFamilyName(QString &html, QStringView family) {
     for (const QChar c : family) {
         if (c != u'"' && c != u'\'' && c != u';' && c != u'<' && c != u'>' && c != u'\\')
-            safe.append(c);
+            html.append(c);
     }
-    return safe;
 }
 
-QString styleDeclarations(const RunStyle &style) {
-    QStringList declarations;
-    if (style.color)
-        declarations.append(QStringLiteral("color:#%1").arg(*style.color & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
-    if (style.fontFamily && !style.fontFamily->isEmpty())
-        declarations.append(QStringLiteral("font-family:'%1'").arg(cssFamilyName(*style.fontFamily)));
-    if (style.fontSize) {
-        // Fixed notation, shortest form: "12", "10.5"; never an exponent the reader cannot parse.
-        declarations.append(QStringLiteral("font-size:%1pt")
-                                .arg(QString::number(*style.fontSize, 'f', QLocale::FloatingPointShortest)));
+void appendStyleDeclarations(QString &html, const RunStyle &style) {
+    bool first = true;
+    const auto separate = [&] {
+        if (!first)
+            html.append(u';');
+        first = false;
+    };
+    if (style.color) {
+        separate();
+        html.append(u"color:#");
+        html.append(QString::number(*style.color & 0xFFFFFFu, 16).rightJustified(6, u'0'));
     }
-    return declarations.join(u';');
+    if (style.fontFamily && !style.fontFamily->isEmpty()) {
+        separate();
+        html.append(u"font-family:'");
+        appendCssFamilyName(html, *style.fontFamily);
+        html.append(u'\'');
+    }
+    if (style.fontSize) {
+        separate();
+        // Fixed notation, shortest form: "12", "10.5"; never an exponent the reader cannot parse.
+        html.append(u"font-size:");
+        html.append(QString::number(*style.fontSize, 'f', QLocale::FloatingPointShortest));
+        html.append(u"pt");
+    }
+}
+
+void appendInlineHtml(QString &html, const QList<FormatRun> &runs) {
+    for (const FormatRun &run : runs) {
+        if (run.text.isEmpty())
+            continue;
+        const RunStyle &style = run.style;
+        const bool span = style.color || (style.fontFamily && !style.fontFamily->isEmpty()) || style.fontSize;
+        if (span) {
+            html.append(u"<span style=\"");
+            appendStyleDeclarations(html, style);
+            html.append(u"\">");
+        }
+        if (style.bold)
+            html.append(u"<strong>");
+        if (style.italic)
+            html.append(u"<em>");
+        if (style.underline)
+            html.append(u"<u>");
+        appendEscaped(html, run.text);
+        if (style.underline)
+            html.append(u"</u>");
+        if (style.italic)
+            html.append(u"</em>");
+        if (style.bold)
+            html.append(u"</strong>");
+        if (span)
+            html.append(u"</span>");
+    }
+}
+
+qsizetype estimatedHtmlSize(const QList<FormatRun> &runs) {
+    qsizetype size = 0;
+    for (const FormatRun &run : runs)
+        size += run.text.size() + 96;
+    return size + size / 8;
 }
 
 } // namespace
 
 QString runsToPlain(const QList<FormatRun> &runs) {
+    qsizetype size = 0;
+    for (const FormatRun &run : runs)
+        size += run.text.size();
     QString plain;
+    plain.reserve(size);
     for (const FormatRun &run : runs)
         plain.append(run.text);
     return plain;
@@ -66,56 +121,37 @@ QString runsToPlain(const QList<FormatRun> &runs) {
 
 QString runsToInlineHtml(const QList<FormatRun> &runs) {
     QString html;
-    for (const FormatRun &run : runs) {
-        if (run.text.isEmpty())
-            continue;
-        QString opening;
-        QString closing;
-        if (const QString declarations = styleDeclarations(run.style); !declarations.isEmpty()) {
-            opening = QStringLiteral("<span style=\"%1\">").arg(declarations);
-            closing = QStringLiteral("</span>");
-        }
-        if (run.style.bold) {
-            opening.append(u"<strong>");
-            closing.prepend(u"</strong>");
-        }
-        if (run.style.italic) {
-            opening.append(u"<em>");
-            closing.prepend(u"</em>");
-        }
-        if (run.style.underline) {
-            opening.append(u"<u>");
-            closing.prepend(u"</u>");
-        }
-        html.append(opening);
-        appendEscaped(html, run.text);
-        html.append(closing);
-    }
+    html.reserve(estimatedHtmlSize(runs));
+    appendInlineHtml(html, runs);
     return html;
 }
 
 QString runsToHtmlDocument(const QList<FormatRun> &runs, RunAlign align) {
-    QString alignment;
+    QString html;
+    html.reserve(estimatedHtmlSize(runs) + 300);
+    html.append(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+                u"<html><head>\n"
+                u"<meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\" />\n"
+                u"</head>\n"
+                u"<body style=\"font-size: 12pt\">\n"
+                u"<p");
     switch (align) {
     case RunAlign::left:
         break;
     case RunAlign::center:
-        alignment = QStringLiteral(" style=\"text-align:center\"");
+        html.append(u" style=\"text-align:center\"");
         break;
     case RunAlign::right:
-        alignment = QStringLiteral(" style=\"text-align:right\"");
+        html.append(u" style=\"text-align:right\"");
         break;
     case RunAlign::justify:
-        alignment = QStringLiteral(" style=\"text-align:justify\"");
+        html.append(u" style=\"text-align:justify\"");
         break;
     }
-    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
-                          "<html><head>\n"
-                          "<meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\" />\n"
-                          "</head>\n"
-                          "<body style=\"font-size: 12pt\">\n"
-                          "<p")
-        + alignment + u'>' + runsToInlineHtml(runs) + QStringLiteral("</p></body></html>");
+    html.append(u'>');
+    appendInlineHtml(html, runs);
+    html.append(u"</p></body></html>");
+    return html;
 }
 
 } // namespace richtext

@@ -2,7 +2,7 @@
 
 // Finding the markup in HTML text the way the codec's patterns define it, by linear scans: the
 // regular expressions themselves backtrack quadratically on unclosed elements or on a "<"
-// without a ">" in a large text.
+// without a ">" in a large text. Caseless means ASCII letters only, as in ECMAScript.
 
 #include <QString>
 #include <QStringView>
@@ -29,20 +29,14 @@ private:
     qsizetype m_from;
 };
 
-// HTML and its asciiLower copy, which the caseless searches run on.
-struct LoweredHtml {
-    QString text;
-    QString lowered;
-};
-
 // Removes every style, script and head element with its content, as
 // "<(style|script|head)[^>]*>.*?</\1>" (caseless, dot matching line ends) would.
-LoweredHtml removeHiddenElements(const QString &html);
+QString removeHiddenElements(const QString &html);
 
 // The first "<body[^>]*>" tag, and the text of "<body[^>]*>(.*)</body>" (up to the last
-// "</body>"), searched in the lower-cased HTML.
-std::optional<TextSpan> findBodyTag(QStringView lowered);
-std::optional<TextSpan> bodyContent(QStringView lowered, TextSpan bodyTag);
+// "</body>"), caseless.
+std::optional<TextSpan> findBodyTag(QStringView html);
+std::optional<TextSpan> bodyContent(QStringView html, TextSpan bodyTag);
 
 // The elements the reader of formatted runs knows; everything else is `other`.
 enum class HtmlTag { b, strong, i, em, u, font, span, br, p, div, other };
@@ -53,8 +47,8 @@ struct TagKind {
 };
 
 // Classifies a tag by its lower-cased text: closing when it begins with "</", named by the
-// first match of "</?\s*([a-z0-9]+)" in it. `loweredTag` is asciiLower(tag).
-TagKind classifyTag(QStringView tag, QStringView loweredTag);
+// first match of "</?\s*([a-z0-9]+)" in it.
+TagKind classifyTag(QStringView tag);
 
 // Appends `source` with every run of blanks, tabs, carriage returns and line feeds as one blank.
 void appendCollapsedWhitespace(QString &out, QStringView source);

@@ -10,20 +10,21 @@ namespace {
 
 // "<br\s*/?>" and "</(p|div|tr|li|h[1-6])>", caseless, replaced by a line feed. The two never
 // overlap and a line feed completes neither, so one pass does what two would.
-QString breakLines(const LoweredHtml &html) {
+QString breakLines(const QString &html) {
     static const QRegularExpression lineBreak = compiledPattern(
         QStringLiteral(R"(<br[%1]*/?>|</(?:p|div|tr|li|h[1-6])>)").arg(QLatin1StringView(ecmaSpaceChars)));
     QString result;
-    result.reserve(html.text.size());
+    result.reserve(html.size());
+    const QString lowered = asciiLower(html);
     qsizetype copied = 0;
-    QRegularExpressionMatchIterator matches = lineBreak.globalMatch(QStringView(html.lowered));
+    QRegularExpressionMatchIterator matches = lineBreak.globalMatch(QStringView(lowered));
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        result.append(QStringView(html.text).sliced(copied, match.capturedStart() - copied));
+        result.append(QStringView(html).sliced(copied, match.capturedStart() - copied));
         result.append(u'\n');
         copied = match.capturedEnd();
     }
-    result.append(QStringView(html.text).sliced(copied));
+    result.append(QStringView(html).sliced(copied));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "infrastructure/utils/html_runs_reader.h"
 
 #include "infrastructure/utils/css_style.h"
+#include "infrastructure/utils/ecma_text.h"
 #include "infrastructure/utils/html_entities.h"
 #include "infrastructure/utils/html_markup.h"
 #include "infrastructure/utils/run_tidying.h"
@@ -15,7 +16,8 @@ const AttributeReader &styleAttribute() {
     return reader;
 }
 
-StyleOverlay fontTagOverlay(QStringView tag, QStringView loweredTag) {
+StyleOverlay fontTagOverlay(QStringView tag) {
+    const QString loweredTag = asciiLower(tag);
     static const AttributeReader colorAttribute(QStringLiteral("color"));
     static const AttributeReader faceAttribute(QStringLiteral("face"));
     StyleOverlay overlay = cssOverlay(styleAttribute().read(tag, loweredTag).value_or(QString()));
@@ -28,7 +30,7 @@ StyleOverlay fontTagOverlay(QStringView tag, QStringView loweredTag) {
 }
 
 // What an opening formatting tag sets; none for a tag that formats nothing.
-std::optional<StyleOverlay> openingOverlay(HtmlTag tag, QStringView text, QStringView lowered) {
+std::optional<StyleOverlay> openingOverlay(HtmlTag tag, QStringView text) {
     StyleOverlay overlay;
     switch (tag) {
     case HtmlTag::b:
@@ -43,9 +45,9 @@ std::optional<StyleOverlay> openingOverlay(HtmlTag tag, QStringView text, QStrin
         overlay.underline = true;
         return overlay;
     case HtmlTag::font:
-        return fontTagOverlay(text, lowered);
+        return fontTagOverlay(text);
     case HtmlTag::span:
-        return cssOverlay(styleAttribute().read(text, lowered).value_or(QString()));
+        return cssOverlay(styleAttribute().read(text).value_or(QString()));
     case HtmlTag::br:
     case HtmlTag::p:
     case HtmlTag::div:
@@ -80,8 +82,8 @@ public:
 
     void addSourceText(QStringView source) { appendCollapsedWhitespace(m_buffer, source); }
 
-    void addTag(QStringView text, QStringView lowered) {
-        const TagKind kind = classifyTag(text, lowered);
+    void addTag(QStringView text) {
+        const TagKind kind = classifyTag(text);
         if (kind.tag == HtmlTag::br) {
             m_buffer.append(u'\n');
         } else if (kind.tag == HtmlTag::p || kind.tag == HtmlTag::div) {
@@ -92,55 +94,50 @@ public:
             if (kind.closing)
                 m_stack.close(kind.tag);
             else
-                m_stack.push({kind.tag, *openingOverlay(kind.tag, text, lowered)});
+                m_stack.push({kind.tag, *openingOverlay(kind.tag, text)});
         }
     }
 
     QList<FormatRun> finish() {
         flush();
-        return tidyRuns(m_runs);
+        return m_tidier.finish();
     }
 
 private:
     void flush() {
         if (m_buffer.isEmpty())
             return;
-        m_runs.append(FormatRun{decodeEntities(m_buffer), m_stack.current()});
-        m_buffer.clear();
+        m_tidier.add(decodeEntities(m_buffer), m_stack.current());
+        m_buffer.resize(0);
     }
 
     StyleStack m_stack;
-    QList<FormatRun> m_runs;
+    RunTidier m_tidier;
     QString m_buffer;
 };
 
 } // namespace
 
 QList<FormatRun> htmlToRuns(const QString &html) {
-    const LoweredHtml visible = removeHiddenElements(html);
-    const QStringView text(visible.text);
-    const QStringView lowered(visible.lowered);
+    const QString visible = removeHiddenElements(html);
+    const QStringView text(visible);
 
     RunStyle base;
     TextSpan content{0, text.size()};
-    if (const std::optional<TextSpan> bodyTag = findBodyTag(lowered)) {
-        const qsizetype length = bodyTag->end - bodyTag->begin;
-        base = applyCssStyle(base, styleAttribute()
-                                       .read(text.sliced(bodyTag->begin, length), lowered.sliced(bodyTag->begin, length))
-                                       .value_or(QString()));
-        if (const std::optional<TextSpan> inner = bodyContent(lowered, *bodyTag))
+    if (const std::optional<TextSpan> bodyTag = findBodyTag(text)) {
+        const QStringView tag = text.sliced(bodyTag->begin, bodyTag->end - bodyTag->begin);
+        base = applyCssStyle(base, styleAttribute().read(tag).value_or(QString()));
+        if (const std::optional<TextSpan> inner = bodyContent(text, *bodyTag))
             content = *inner;
     }
 
     const QStringView source = text.sliced(content.begin, content.end - content.begin);
-    const QStringView sourceLowered = lowered.sliced(content.begin, content.end - content.begin);
     RunsReader reader(std::move(base));
     TagScanner tags(source);
     qsizetype previousEnd = 0;
     while (const std::optional<TextSpan> tag = tags.next()) {
         reader.addSourceText(source.sliced(previousEnd, tag->begin - previousEnd));
-        const qsizetype length = tag->end - tag->begin;
-        reader.addTag(source.sliced(tag->begin, length), sourceLowered.sliced(tag->begin, length));
+        reader.addTag(source.sliced(tag->begin, tag->end - tag->begin));
         previousEnd = tag->end;
     }
     reader.addSourceText(source.sliced(previousEnd));

@@ -11,34 +11,39 @@ bool looksLikeMime(QStringView text) {
 }
 
 QString withLf(const QString &text) {
-    qsizetype found = text.indexOf(u"\r\n");
+    const QStringView view(text);
+    qsizetype found = view.indexOf(u'\r');
+    while (found >= 0 && (found + 1 >= view.size() || view[found + 1] != u'\n'))
+        found = view.indexOf(u'\r', found + 1);
     if (found < 0)
         return text;
     QString result;
     result.reserve(text.size());
     qsizetype from = 0;
-    for (; found >= 0; found = text.indexOf(u"\r\n", from)) {
-        result.append(QStringView(text).sliced(from, found - from));
-        from = found + 1;
+    for (; found >= 0; found = view.indexOf(u'\r', found + 1)) {
+        if (found + 1 < view.size() && view[found + 1] == u'\n') {
+            result.append(view.sliced(from, found - from));
+            from = found + 1;
+        }
     }
-    result.append(QStringView(text).sliced(from));
+    result.append(view.sliced(from));
     return result;
 }
 
-QString withCrlf(const QString &text) {
+QString withCrlf(QString text) {
     const qsizetype lineFeeds = text.count(u'\n');
     if (lineFeeds == 0)
         return text;
-    QString result;
-    result.reserve(text.size() + lineFeeds);
-    qsizetype from = 0;
-    for (qsizetype found = text.indexOf(u'\n'); found >= 0; found = text.indexOf(u'\n', from)) {
-        result.append(QStringView(text).sliced(from, found - from));
-        result.append(u"\r\n");
-        from = found + 1;
+    qsizetype from = text.size();
+    text.resize(from + lineFeeds);
+    QChar *const data = text.data();
+    for (qsizetype to = text.size(); from > 0;) {
+        const QChar c = data[--from];
+        data[--to] = c;
+        if (c == u'\n')
+            data[--to] = u'\r';
     }
-    result.append(QStringView(text).sliced(from));
-    return result;
+    return text;
 }
 
 MimeHeaders parseHeaders(QStringView block) {
@@ -81,20 +86,20 @@ MimeEntity splitHeaderBody(QStringView text) {
     text = withoutLeadingLineFeeds(text);
     const qsizetype blank = text.indexOf(u"\n\n");
     if (blank >= 0)
-        return {parseHeaders(text.first(blank)), text.sliced(blank + 2).toString()};
+        return {parseHeaders(text.first(blank)), text.sliced(blank + 2)};
     const qsizetype lineEnd = text.indexOf(u'\n');
     const QStringView firstLine = lineEnd < 0 ? text : text.first(lineEnd);
     if (firstLine.contains(u':'))
-        return {parseHeaders(text), QString()};
-    return {MimeHeaders(), text.toString()};
+        return {parseHeaders(text), text.sliced(text.size())};
+    return {MimeHeaders(), text};
 }
 
 RawMimeEntity splitHeaderBodyRaw(QStringView text) {
     text = withoutLeadingLineFeeds(text);
     const qsizetype blank = text.indexOf(u"\n\n");
     if (blank < 0)
-        return {text.toString(), QString()};
-    return {text.first(blank).toString(), text.sliced(blank + 2).toString()};
+        return {text, text.sliced(text.size())};
+    return {text.first(blank), text.sliced(blank + 2)};
 }
 
 QString contentType(const MimeHeaders &headers) {

@@ -15,18 +15,20 @@ namespace richtext {
 // Header names in lower case mapped to trimmed values; a repeated name keeps its last value.
 using MimeHeaders = QHash<QString, QString>;
 
+// A view into the text it was split from, which must outlive it: a large message is never copied
+// part by part.
 struct MimeEntity {
     MimeHeaders headers;
-    QString body;  // still transfer-encoded
+    QStringView body;  // still transfer-encoded
 };
 
-// The header block unparsed, as rewriting keeps it byte for byte.
+// The header block unparsed, as rewriting keeps it byte for byte; views like MimeEntity.
 struct RawMimeEntity {
-    QString headerBlock;
-    QString body;
+    QStringView headerBlock;
+    QStringView body;
 };
 
-// The first occurrence of each kind of text body, not yet decoded.
+// The first occurrence of each kind of text body, not yet decoded; views like MimeEntity.
 struct TextParts {
     std::optional<MimeEntity> plain;
     std::optional<MimeEntity> html;
@@ -38,9 +40,10 @@ inline constexpr int maxMultipartDepth = 16;
 
 bool looksLikeMime(QStringView text);
 
-// "\r\n" to "\n" and back ("\n" to "\r\n" for every line feed).
+// "\r\n" to "\n" and back ("\n" to "\r\n" for every line feed). withCrlf converts in place
+// when the text has the capacity, so that a large message is not copied once more.
 QString withLf(const QString &text);
-QString withCrlf(const QString &text);
+QString withCrlf(QString text);
 
 MimeHeaders parseHeaders(QStringView block);
 MimeEntity splitHeaderBody(QStringView text);

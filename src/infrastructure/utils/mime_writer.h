@@ -26,13 +26,15 @@ quint32 fnv1a32(QByteArrayView bytes);
 // quoted-printable part, which writes every "=" as "=3D".
 QString buildMultipartMime(const QList<FormatRun> &runs, RunAlign align);
 
+// Each appends to `out`, so that a large message is written into one buffer.
+//
 // The body of an entity with its text replaced: a multipart's parts one by one, a text/html
 // body by the HTML, a text/plain or untyped body by the plain text, in the entity's transfer
 // encoding; any other body stays. `depth` counts the multiparts above the entity.
-QString replaceTextInEntity(const QString &body, const MimeHeaders &headers, const TextReplacements &replacements,
-                            int depth = 0);
-QString rebuildMultipartBody(const QString &body, const QString &boundary, const TextReplacements &replacements,
-                             int depth);
-QString rebuildPart(QStringView part, const TextReplacements &replacements, int depth);
+void replaceTextInEntity(QString &out, QStringView body, const MimeHeaders &headers,
+                         const TextReplacements &replacements, int depth = 0);
+void rebuildMultipartBody(QString &out, QStringView body, const QString &boundary,
+                          const TextReplacements &replacements, int depth);
+void rebuildPart(QString &out, QStringView part, const TextReplacements &replacements, int depth);
 
 } // namespace richtext

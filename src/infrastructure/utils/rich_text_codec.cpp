@@ -13,10 +13,6 @@ using namespace richtext;
 
 namespace {
 
-MimeEntity parsedMessage(const QString &body) {
-    return splitHeaderBody(withLf(body));
-}
-
 QString entityToPlain(const MimeEntity &entity, int depth) {
     const std::optional<QString> separator = boundary(entity.headers);
     if (!separator) {
@@ -58,7 +54,8 @@ QList<FormatRun> mimeToRuns(const QString &body) {
         return {};
     if (!looksLikeMime(body))
         return {FormatRun{body, RunStyle()}};
-    const TextParts parts = collectTextParts(parsedMessage(body));
+    const QString message = withLf(body);
+    const TextParts parts = collectTextParts(splitHeaderBody(message));
     if (parts.html) {
         const QString html = decodeBody(*parts.html);
         if (!trimmed(html).isEmpty())
@@ -77,7 +74,8 @@ RunAlign mimeToAlign(const QString &body) {
         QStringLiteral("align%1*=%1*\"?(left|right|center|justify)\"?").arg(space));
     if (!looksLikeMime(body))
         return RunAlign::left;
-    const TextParts parts = collectTextParts(parsedMessage(body));
+    const QString message = withLf(body);
+    const TextParts parts = collectTextParts(splitHeaderBody(message));
     if (!parts.html)
         return RunAlign::left;
     const QString lowered = asciiLower(decodeBody(*parts.html));
@@ -92,19 +90,26 @@ QString mimeToPlainText(const QString &body) {
         return QString();
     if (!looksLikeMime(body))
         return body;
-    return entityToPlain(parsedMessage(body), 0);
+    const QString message = withLf(body);
+    return entityToPlain(splitHeaderBody(message), 0);
 }
 
 QString mimeWithReplacedRuns(const QString &existing, const QList<FormatRun> &runs, RunAlign align) {
     if (!looksLikeMime(existing))
         return runsToPlain(runs);
     const bool crlf = existing.contains(u"\r\n");
-    const RawMimeEntity message = splitHeaderBodyRaw(withLf(existing));
+    const QString text = withLf(existing);
+    const RawMimeEntity message = splitHeaderBodyRaw(text);
     const MimeHeaders headers = parseHeaders(message.headerBlock);
     if (!collectTextParts({headers, message.body}).html)
         return buildMultipartMime(runs, align);
     const TextReplacements replacements{runsToPlain(runs), runsToHtmlDocument(runs, align)};
-    const QString rewritten = message.headerBlock + QStringLiteral("\n\n")
-        + replaceTextInEntity(message.body, headers, replacements);
-    return crlf ? withCrlf(rewritten) : rewritten;
+    QString rewritten;
+    // Room for the encoded replacements and, with CRLF, a carriage return per line of 76.
+    const qsizetype estimate = text.size() + (replacements.plain.size() + replacements.html.size()) * 9 / 8;
+    rewritten.reserve(estimate + estimate / 32);
+    rewritten.append(message.headerBlock);
+    rewritten.append(u"\n\n");
+    replaceTextInEntity(rewritten, message.body, headers, replacements);
+    return crlf ? withCrlf(std::move(rewritten)) : rewritten;
 }

@@ -40,32 +40,31 @@ QString decodeBody(const MimeEntity &entity) {
     if (encoding == u"base64") {
         if (const std::optional<QByteArray> bytes = decodeStrictBase64(entity.body))
             return QString::fromUtf8(*bytes);
-        return entity.body;
+        return entity.body.toString();
     }
     if (encoding == u"quoted-printable")
         return decodeQuotedPrintable(entity.body);
-    return entity.body;
+    return entity.body.toString();
 }
 
-QString chunkBase64(const QByteArray &base64) {
+void appendChunkedBase64(QString &out, const QByteArray &base64) {
     constexpr qsizetype lineLength = 76;
-    QString chunked;
-    chunked.reserve(base64.size() + base64.size() / lineLength + 1);
+    out.reserve(out.size() + base64.size() + base64.size() / lineLength + 1);
     for (qsizetype from = 0; from < base64.size(); from += lineLength) {
         if (from > 0)
-            chunked.append(u'\n');
-        chunked.append(QLatin1StringView(base64.sliced(from, qMin(lineLength, base64.size() - from))));
+            out.append(u'\n');
+        out.append(QLatin1StringView(base64.sliced(from, qMin(lineLength, base64.size() - from))));
     }
-    return chunked;
 }
 
-QString encodeForHeaders(const QString &text, const MimeHeaders &headers) {
+void appendEncodedForHeaders(QString &out, QStringView text, const MimeHeaders &headers) {
     const QString encoding = transferEncoding(headers);
     if (encoding == u"base64")
-        return chunkBase64(text.toUtf8().toBase64());
-    if (encoding == u"quoted-printable")
-        return encodeQuotedPrintable(text);
-    return text;
+        appendChunkedBase64(out, text.toUtf8().toBase64());
+    else if (encoding == u"quoted-printable")
+        appendQuotedPrintable(out, text);
+    else
+        out.append(text);
 }
 
 } // namespace richtext

@@ -19,10 +19,10 @@ QString decodeBody(const MimeEntity &entity);
 // Standard Base64 with padding, white space ignored; none for anything else.
 std::optional<QByteArray> decodeStrictBase64(QStringView text);
 
-// Lines of at most 76 characters joined by "\n".
-QString chunkBase64(const QByteArray &base64);
+// Lines of at most 76 characters joined by "\n", appended to `out`.
+void appendChunkedBase64(QString &out, const QByteArray &base64);
 
-// The text in the transfer encoding that the headers name.
-QString encodeForHeaders(const QString &text, const MimeHeaders &headers);
+// The text in the transfer encoding that the headers name, appended to `out`.
+void appendEncodedForHeaders(QString &out, QStringView text, const MimeHeaders &headers);
 
 } // namespace richtext

@@ -49,12 +49,12 @@ TEST(MimePartsTest, SplitsHeadersFromBody) {
     for (const Case &c : cases) {
         const MimeEntity entity = splitHeaderBody(c.text);
         EXPECT_EQ(contentType(entity.headers), c.contentType) << c.text.toStdString();
-        EXPECT_EQ(entity.body, c.body) << c.text.toStdString();
+        EXPECT_EQ(entity.body.toString(), c.body) << c.text.toStdString();
     }
     const RawMimeEntity raw = splitHeaderBodyRaw(u"\nA: 1\n B\n\nbody");
-    EXPECT_EQ(raw.headerBlock, "A: 1\n B");
-    EXPECT_EQ(raw.body, "body");
-    EXPECT_EQ(splitHeaderBodyRaw(u"no header at all").headerBlock, "no header at all");
+    EXPECT_EQ(raw.headerBlock.toString(), "A: 1\n B");
+    EXPECT_EQ(raw.body.toString(), "body");
+    EXPECT_EQ(splitHeaderBodyRaw(u"no header at all").headerBlock.toString(), "no header at all");
 }
 
 TEST(MimePartsTest, FindsTheBoundaryOfMultipartsOnly) {
@@ -78,10 +78,10 @@ TEST(MimePartsTest, SplitsPartsKeepingPreambleAndDroppingTheClosingRest) {
                                                "--b\n\n--b\nContent-Type: text/html\n\ntwo\n--b--\nepilogue",
                                                u"b");
     ASSERT_EQ(parts.size(), 3);
-    EXPECT_EQ(parts[0].body, "preamble\n");
-    EXPECT_EQ(parts[1].body, "one\n");
+    EXPECT_EQ(parts[0].body.toString(), "preamble\n");
+    EXPECT_EQ(parts[1].body.toString(), "one\n");
     EXPECT_EQ(contentType(parts[2].headers), "text/html");
-    EXPECT_EQ(parts[2].body, "two\n");
+    EXPECT_EQ(parts[2].body.toString(), "two\n");
 }
 
 TEST(MimePartsTest, CollectsTheFirstTextPartsOfEachKindThroughNesting) {
@@ -97,13 +97,13 @@ TEST(MimePartsTest, CollectsTheFirstTextPartsOfEachKindThroughNesting) {
                          "--outer--\n";
     const TextParts parts = collectTextParts({{{"content-type", "multipart/mixed; boundary=outer"}}, body});
     ASSERT_TRUE(parts.plain && parts.html);
-    EXPECT_EQ(parts.plain->body, "inner plain\n");
-    EXPECT_EQ(parts.html->body, "inner html\n");
+    EXPECT_EQ(parts.plain->body.toString(), "inner plain\n");
+    EXPECT_EQ(parts.html->body.toString(), "inner html\n");
 
-    const TextParts single = collectTextParts({{{"content-type", "TEXT/HTML"}}, "<b>x</b>"});
+    const TextParts single = collectTextParts({{{"content-type", "TEXT/HTML"}}, u"<b>x</b>"});
     EXPECT_FALSE(single.plain);
-    EXPECT_EQ(single.html->body, "<b>x</b>");
-    EXPECT_EQ(collectTextParts({{}, "untyped"}).plain->body, "untyped");
+    EXPECT_EQ(single.html->body.toString(), "<b>x</b>");
+    EXPECT_EQ(collectTextParts({{}, u"untyped"}).plain->body.toString(), "untyped");
 }
 
 TEST(MimePartsTest, MultipartsNestedBeyondTheLimitAreOpaque) {
@@ -113,10 +113,12 @@ TEST(MimePartsTest, MultipartsNestedBeyondTheLimitAreOpaque) {
             const QString b = QStringLiteral("b%1x").arg(level);
             body = QStringLiteral("Content-Type: multipart/mixed; boundary=%1\n\n--%1\n%2--%1--\n").arg(b, body);
         }
-        return splitHeaderBody(body);
+        return body;
     };
-    EXPECT_EQ(collectTextParts(nested(maxMultipartDepth + 1)).plain->body, "deep\n");
-    EXPECT_FALSE(collectTextParts(nested(maxMultipartDepth + 2)).plain);
+    const QString withinLimit = nested(maxMultipartDepth + 1);
+    EXPECT_EQ(collectTextParts(splitHeaderBody(withinLimit)).plain->body.toString(), "deep\n");
+    const QString beyondLimit = nested(maxMultipartDepth + 2);
+    EXPECT_FALSE(collectTextParts(splitHeaderBody(beyondLimit)).plain);
 }
 
 TEST(MimePartsTest, ConvertsLineEnds) {

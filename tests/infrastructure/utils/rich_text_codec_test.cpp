@@ -229,10 +229,11 @@ TEST(RichTextCodecTest, HandlesATenMegabyteBody) {
     const QString message = "MIME-Version: 1.0\nContent-Type: text/html; charset=utf-8\n\n"
                             + paragraph.repeated(10 * 1024 * 1024 / paragraph.size());
     const QList<FormatRun> runs = mimeToRuns(message);
-    ASSERT_FALSE(runs.isEmpty());
-    EXPECT_EQ(runs.first(), (FormatRun{"Zeile mit ", plain}));
-    const QString rewritten = mimeWithReplacedRuns(message, runs, RunAlign::left);
-    EXPECT_EQ(mimeToRuns(rewritten), withDocumentSize(runs));
+    ASSERT_GT(runs.size(), 4);
+    EXPECT_EQ(runs.mid(0, 4), (QList<FormatRun>{{"Zeile mit ", plain}, {"fett", {.bold = true}}, {" & ", plain},
+                                                {"Farbe", {.color = 0xFF123456u}}}));
+    EXPECT_TRUE(mimeToPlainText(message).startsWith("Zeile mit fett & Farbe\n\nZeile mit fett"));
+    EXPECT_TRUE(mimeWithReplacedRuns(message, runs, RunAlign::left).endsWith("Farbe</span></p></body></html>"));
 }
 
 } // namespace

@@ -10,6 +10,14 @@ MimeEntity withEncoding(const QString &encoding, const QString &body) {
     return {{{QStringLiteral("content-transfer-encoding"), encoding}}, body};
 }
 
+// What appending the encoded text adds after what was written before.
+QString encoded(const QString &text, const MimeHeaders &headers) {
+    QString out = QStringLiteral("before:");
+    appendEncodedForHeaders(out, text, headers);
+    EXPECT_TRUE(out.startsWith("before:"));
+    return out.mid(7);
+}
+
 TEST(TransferEncodingTest, DecodesBase64OnlyWhenValid) {
     struct Case {
         QString body;
@@ -32,21 +40,21 @@ TEST(TransferEncodingTest, DecodesBase64OnlyWhenValid) {
 TEST(TransferEncodingTest, OtherEncodingsLeaveTheBody) {
     EXPECT_EQ(decodeBody(withEncoding("Quoted-Printable", "a=3Db")), "a=b");
     EXPECT_EQ(decodeBody(withEncoding("8bit", "a=3Db")), "a=3Db");
-    EXPECT_EQ(decodeBody({{}, "R3LDvMOfZQ=="}), "R3LDvMOfZQ==");
+    EXPECT_EQ(decodeBody({{}, u"R3LDvMOfZQ=="}), "R3LDvMOfZQ==");
 }
 
 TEST(TransferEncodingTest, EncodesInTheNamedEncoding) {
     const QString text = QString(100, u'ü');
-    const QString base64 = encodeForHeaders(text, {{"content-transfer-encoding", "BASE64"}});
+    const QString base64 = encoded(text, {{"content-transfer-encoding", "BASE64"}});
     const QStringList lines = base64.split(u'\n');
     ASSERT_EQ(lines.size(), 4);  // 200 bytes, 268 Base64 digits
     EXPECT_EQ(lines[0].size(), 76);
     EXPECT_EQ(lines[3].size(), 268 - 3 * 76);
     EXPECT_EQ(decodeBody(withEncoding("base64", base64)), text);
 
-    EXPECT_EQ(encodeForHeaders("a=b", {{"content-transfer-encoding", "quoted-printable"}}), "a=3Db");
-    EXPECT_EQ(encodeForHeaders("a=b", {{"content-transfer-encoding", "7bit"}}), "a=b");
-    EXPECT_EQ(encodeForHeaders("a=b", {}), "a=b");
+    EXPECT_EQ(encoded("a=b", {{"content-transfer-encoding", "quoted-printable"}}), "a=3Db");
+    EXPECT_EQ(encoded("a=b", {{"content-transfer-encoding", "7bit"}}), "a=b");
+    EXPECT_EQ(encoded("a=b", {}), "a=b");
 }
 
 } // namespace
