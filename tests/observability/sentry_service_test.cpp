@@ -134,4 +134,21 @@ TEST(SentryService, StartInstallsItselfAsTheProcessWideReporter) {
     EXPECT_EQ(tag(collector.envelopes[0], "response_code"), "503");
 }
 
+TEST(SentryService, RunReportsWhatEscapesTheAppAndRethrowsIt) {
+    EnvelopeCollector collector;
+    auto service = std::make_shared<SentryService>(optionsFor(collector.dsn()));
+
+    EXPECT_THROW(runTask(service->run([]() -> QCoro::Task<> {
+                     throw std::length_error("zu lang");
+                     co_return;
+                 })),
+                 std::length_error);
+
+    EXPECT_EQ(errorReporter(), service);
+    ASSERT_TRUE(collector.waitFor(1));
+    EXPECT_EQ(firstException(collector.envelopes[0]).value("type").toString(), "std::length_error");
+    EXPECT_EQ(tag(collector.envelopes[0], "hinweis"), "app");
+    installErrorReporter(nullptr);
+}
+
 } // namespace
