@@ -74,8 +74,11 @@ void AppContainerWithTitle::setFixedBoxHeight(int height) {
         m_scroll = new QScrollArea;
         m_scroll->setWidgetResizable(true);
         m_scroll->setFrameShape(QFrame::NoFrame);
+        // The box's white shows through instead of the page background.
+        m_scroll->viewport()->setAutoFillBackground(false);
         m_layout->replaceWidget(m_bodyHolder, m_scroll);
         m_scroll->setWidget(m_bodyHolder);
+        m_bodyHolder->setAutoFillBackground(false);
         m_layout->setStretchFactor(m_scroll, 1);
     }
     setFixedHeight(height);

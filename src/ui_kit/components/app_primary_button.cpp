@@ -1,6 +1,7 @@
 #include "ui_kit/components/app_primary_button.h"
 
 #include "ui_kit/components/app_spinner.h"
+#include "ui_kit/components/button_text.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 
@@ -15,7 +16,7 @@ AppPrimaryButton::AppPrimaryButton(const QString &label, QWidget *parent)
 void AppPrimaryButton::setLabel(const QString &label) {
     m_label = label;
     if (!m_busy)
-        setText(label);
+        setText(literalButtonText(label));
     setAccessibleName(label);
     DebugName::set(this, debugLabel("AppPrimaryButton", label));
 }
@@ -31,7 +32,7 @@ void AppPrimaryButton::setBusy(bool busy) {
         m_spinner->show();
     } else {
         m_spinner->hide();
-        setText(m_label);
+        setText(literalButtonText(m_label));
         setEnabled(m_enabledBeforeBusy);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui_kit/components/app_secondary_button.h"
 
+#include "ui_kit/components/button_text.h"
 #include "ui_kit/support/debug_name.h"
 
 AppSecondaryButton::AppSecondaryButton(const QString &label, QWidget *parent) : QPushButton(parent) {
@@ -9,7 +10,7 @@ AppSecondaryButton::AppSecondaryButton(const QString &label, QWidget *parent) : 
 }
 
 void AppSecondaryButton::setLabel(const QString &label) {
-    setText(label);
+    setText(literalButtonText(label));
     setAccessibleName(label);
     DebugName::set(this, debugLabel("AppSecondaryButton", label));
 }

@@ -44,7 +44,9 @@ AppMessage::AppMessage(const QString &text, QWidget *parent)
     : QWidget(parent), m_text(new AppText(text, AppTextVariant::light, Qt::AlignCenter)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(m_text, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+    layout->addWidget(m_text);
+    layout->addStretch(1);
 }
 
 QString AppMessage::text() const { return m_text->text(); }

@@ -1,5 +1,6 @@
 #include "ui_kit/dialogs/app_action_dialog.h"
 
+#include "ui_kit/components/button_text.h"
 #include "ui_kit/dialogs/app_dialog_frame.h"
 #include "ui_kit/dialogs/open_dialog.h"
 #include "ui_kit/support/debug_name.h"
@@ -34,7 +35,7 @@ QCoro::Task<> AppActionDialog::show(QWidget *context, MaterialIcon icon, QString
             column->addSpacing(4);
         }
         for (const AppSheetAction &action : groups.at(group)) {
-            auto *button = new QPushButton(action.label);
+            auto *button = new QPushButton(literalButtonText(action.label));
             button->setObjectName(QStringLiteral("dialogAction"));
             if (!action.icon.isNull())
                 button->setIcon(action.icon.icon(BrantelColors::onPrimary));

@@ -1,6 +1,7 @@
 #include "ui_kit/dialogs/app_action_sheet.h"
 
 #include "ui_kit/components/app_text.h"
+#include "ui_kit/components/button_text.h"
 #include "ui_kit/dialogs/modal_overlay.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
@@ -32,7 +33,7 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
 
     QList<QPushButton *> rows;
     for (const AppSheetAction &action : actions) {
-        auto *row = new QPushButton(action.label);
+        auto *row = new QPushButton(literalButtonText(action.label));
         row->setObjectName(QStringLiteral("sheetAction"));
         if (!action.icon.isNull()) {
             row->setIcon(action.icon.icon(BrantelColors::accent));

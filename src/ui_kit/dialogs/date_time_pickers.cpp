@@ -5,12 +5,15 @@
 #include "ui_kit/components/app_secondary_button.h"
 #include "ui_kit/dialogs/app_dialog_frame.h"
 #include "ui_kit/dialogs/open_dialog.h"
+#include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTextCharFormat>
+#include <QToolButton>
 
 #include <memory>
 
@@ -43,6 +46,18 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDat
     calendar->setLocale(QLocale());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setGridVisible(false);
+    calendar->setMinimumHeight(280);
+    // Weekends look like every other day, and the month arrows match the app's icons.
+    QTextCharFormat weekend = calendar->weekdayTextFormat(Qt::Monday);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    for (const auto &[name, icon] : {std::pair{"qt_calendar_prevmonth", MaterialIcons::chevron_left},
+                                     std::pair{"qt_calendar_nextmonth", MaterialIcons::chevron_right}}) {
+        if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(name))) {
+            arrow->setIcon(icon.icon(BrantelColors::onPrimary));
+            arrow->setIconSize(QSize(24, 24));
+        }
+    }
     if (first.isValid())
         calendar->setMinimumDate(first);
     if (last.isValid())

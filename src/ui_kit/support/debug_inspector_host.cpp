@@ -27,6 +27,7 @@ QLabel *monospaceLabel(const QString &objectName) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -76,7 +77,9 @@ DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
     scroll->setObjectName(QStringLiteral("inspectorScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(m_containerNames);
+    m_containerNames->setAutoFillBackground(false);
     containers->addWidget(scroll, 1);
     found->addWidget(m_containers, 1);
     layout->addWidget(m_found, 1);

@@ -14,20 +14,22 @@ AppText[variant="light"] { color: @greyText; font-size: 12px; }
 AppText[variant="title"] { color: @darkText; font-size: 16px; font-weight: 600; }
 AppHeading { color: @darkText; font-size: 18px; font-weight: bold; }
 
+/* Every push button keeps a 2-pixel border budget, so that a focus ring never changes its size:
+   in the fill's colour when filled, 1 pixel plus 1 of padding when outlined. */
 QPushButton {
-    background: @primary; color: @onPrimary; border: none; border-radius: 5px;
-    min-height: 50px; min-width: 64px; padding: 0 16px; font-size: 14px; font-weight: 600;
+    background: @primary; color: @onPrimary; border: 2px solid @primary; border-radius: 5px;
+    min-height: 46px; min-width: 32px; padding: 0 14px; font-size: 14px; font-weight: 600;
 }
-QPushButton:hover { background: @primaryHover; }
-QPushButton:pressed { background: @primaryPressed; }
-QPushButton:focus { border: 2px solid @accent; }
-QPushButton:disabled { background: @disabledBackground; color: @disabledText; }
-AppSecondaryButton { background: transparent; color: @accent; border: 1px solid @primary; }
+QPushButton:hover { background: @primaryHover; border-color: @primaryHover; }
+QPushButton:pressed { background: @primaryPressed; border-color: @primaryPressed; }
+QPushButton:focus { border-color: @accent; }
+QPushButton:disabled { background: @disabledBackground; border-color: @disabledBackground; color: @disabledText; }
+AppSecondaryButton { background: transparent; color: @accent; border: 1px solid @primary; padding: 1px 15px; }
 AppSecondaryButton:hover { background: @primaryTint; }
 AppSecondaryButton:pressed { background: @primaryTintPressed; }
-AppSecondaryButton:focus { border: 2px solid @accent; }
-AppSecondaryButton:disabled { background: transparent; color: @disabledText; border: 1px solid @disabledBackground; }
-QPushButton#dialogAction { min-height: 46px; max-height: 46px; text-align: center; }
+AppSecondaryButton:focus { border: 2px solid @accent; padding: 0 14px; }
+AppSecondaryButton:disabled { background: transparent; color: @disabledText; border: 1px solid @disabledBackground; padding: 1px 15px; }
+QPushButton#dialogAction { min-height: 42px; max-height: 42px; }
 
 QToolButton { background: transparent; border: none; border-radius: 4px; padding: 4px; color: @darkText; }
 QToolButton:hover { background: @shade; }
@@ -83,7 +85,6 @@ AppContainerHeader {
     border-top-left-radius: 5px; border-top-right-radius: 5px;
 }
 AppContainerHeader QLabel { background: transparent; color: @darkText; font-size: 13px; font-weight: bold; }
-AppContainerWithTitle QScrollArea, AppContainerWithTitle QScrollArea > QWidget > QWidget { background: transparent; border: none; }
 AppBottomActionBar { background: @surface; border: none; border-top: 1px solid @hairline; }
 AppScaffold { background: @pageBackground; }
 
@@ -93,7 +94,7 @@ QFrame#dialogSeparator { background: @separator; border: none; min-height: 1px; 
 QFrame#sheetHandle { background: @hairlineDark; border: none; border-radius: 2px; }
 QPushButton#sheetAction {
     background: transparent; color: @darkText; border: none; border-radius: 0;
-    min-height: 48px; padding: 0 16px; text-align: left; font-weight: normal;
+    min-height: 48px; padding: 0 16px; text-align: left; font-weight: normal; font-size: 15px;
 }
 QPushButton#sheetAction:hover, QPushButton#sheetAction:focus { background: @fieldFill; border: none; }
 

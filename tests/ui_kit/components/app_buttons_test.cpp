@@ -37,6 +37,15 @@ TEST(AppPrimaryButtonTest, ADisabledButtonStaysDisabledAfterBeingBusy) {
     EXPECT_FALSE(button.isEnabled());
 }
 
+TEST(AppPrimaryButtonTest, ShowsAnAmpersandInsteadOfMakingAShortcut) {
+    AppPrimaryButton button(QStringLiteral("Einsätze & Aufträge"));
+    EXPECT_TRUE(QKeySequence::mnemonic(button.text()).isEmpty());
+    button.setBusy(true);
+    button.setBusy(false);
+    EXPECT_TRUE(QKeySequence::mnemonic(button.text()).isEmpty());
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("Einsätze & Aufträge"));
+}
+
 TEST(AppPrimaryButtonTest, NamesItselfForSupportAndAccessibility) {
     AppPrimaryButton button(QStringLiteral("Anmelden"));
     button.setLabel(QStringLiteral("Log In"));

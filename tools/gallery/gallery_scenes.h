@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// One picture of the gallery: a page of components, optionally with something opened over it
+// (a dialog, the support panel) once the window is shown.
+struct GalleryScene {
+    QString id;
+    QString title;
+    std::function<QWidget *()> buildPage;
+    std::function<void(QWidget *window)> openOver;
+    QSize windowSize{1000, 720};
+};
+
+// Every scene, with texts in the active language.
+QList<GalleryScene> galleryScenes();
