@@ -41,19 +41,44 @@ std::optional<QTime> timeOfDay(QStringView text) {
     return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
+// Midnight UTC of the day, in milliseconds since the epoch.
+qint64 msecsOfUtcDay(QDate date) {
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    return (date.toJulianDay() - unixEpochJulianDay) * 86'400'000;
+}
+
 } // namespace
 
-std::optional<qint64> EntryMoments::parse(const QString &text) const {
+std::optional<qint64> EntryMoments::parse(const QString &text) {
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    std::optional<QDateTime> moment = parseIsoDateTime(trimmed);
-    if (!moment) {
-        if (const auto time = timeOfDay(trimmed))
-            moment = QDateTime(m_today, *time);
+    if (const auto fields = parseIsoDateTimeFields(trimmed)) {
+        if (!fields->offsetSeconds)
+            return localMoment(fields->date, fields->msecsOfDay);
+        return msecsOfUtcDay(fields->date) + fields->msecsOfDay - qint64(*fields->offsetSeconds) * 1000;
     }
-    // A local time that the change to summer time skips names no moment.
-    if (!moment || !moment->isValid())
+    if (const auto time = timeOfDay(trimmed))
+        return localMoment(m_today, time->msecsSinceStartOfDay());
+    return std::nullopt;
+}
+
+std::optional<qint64> EntryMoments::localMoment(QDate date, int msecsOfDay) {
+    const int hour = msecsOfDay / 3'600'000;
+    const qint64 key = date.toJulianDay() * 24 + hour;
+    auto cached = m_offsetOfHour.find(key);
+    if (cached == m_offsetOfHour.end()) {
+        const QDateTime first(date, QTime(hour, 0));
+        const QDateTime last(date, QTime(hour, 59, 59, 999));
+        std::optional<int> offset;
+        if (first.isValid() && last.isValid() && first.offsetFromUtc() == last.offsetFromUtc())
+            offset = first.offsetFromUtc();
+        cached = m_offsetOfHour.insert(key, offset);
+    }
+    if (*cached)
+        return msecsOfUtcDay(date) + msecsOfDay - qint64(**cached) * 1000;
+    const QDateTime moment(date, QTime::fromMSecsSinceStartOfDay(msecsOfDay));
+    if (!moment.isValid())
         return std::nullopt;
-    return moment->toMSecsSinceEpoch();
+    return moment.toMSecsSinceEpoch();
 }

@@ -112,25 +112,36 @@ std::optional<int> readZone(Scanner &in) {
 
 } // namespace
 
-std::optional<QDateTime> parseIsoDateTime(QStringView text) {
+std::optional<IsoDateTimeFields> parseIsoDateTimeFields(QStringView text) {
     Scanner in(text.trimmed());
     const auto date = readDate(in);
     if (!date)
         return std::nullopt;
     if (in.atEnd())
-        return QDateTime(*date, QTime(0, 0));
+        return IsoDateTimeFields{*date, 0, std::nullopt};
     if (!in.take(u'T') && !in.take(u't') && !in.take(u' '))
         return std::nullopt;
     const auto time = readTime(in);
     if (!time)
         return std::nullopt;
     if (in.atEnd())
-        return QDateTime(*date, *time);
+        return IsoDateTimeFields{*date, time->msecsSinceStartOfDay(), std::nullopt};
     const auto offset = readZone(in);
     if (!offset || !in.atEnd())
         return std::nullopt;
-    return *offset == 0 ? QDateTime(*date, *time, Qt::UTC)
-                        : QDateTime(*date, *time, Qt::OffsetFromUTC, *offset);
+    return IsoDateTimeFields{*date, time->msecsSinceStartOfDay(), offset};
+}
+
+std::optional<QDateTime> parseIsoDateTime(QStringView text) {
+    const auto fields = parseIsoDateTimeFields(text);
+    if (!fields)
+        return std::nullopt;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(fields->msecsOfDay);
+    if (!fields->offsetSeconds)
+        return QDateTime(fields->date, time);
+    if (*fields->offsetSeconds == 0)
+        return QDateTime(fields->date, time, Qt::UTC);
+    return QDateTime(fields->date, time, Qt::OffsetFromUTC, *fields->offsetSeconds);
 }
 
 std::optional<QDate> parseIsoDay(QStringView text) {

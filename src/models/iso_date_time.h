@@ -14,5 +14,14 @@
 // None when the text (trimmed) is not of that form or names no real day or time.
 std::optional<QDateTime> parseIsoDateTime(QStringView text);
 
+// The same text in its parts, for readers that convert many values and can spare QDateTime.
+struct IsoDateTimeFields {
+    QDate date;
+    int msecsOfDay = 0;
+    // Seconds ahead of UTC; none for local time.
+    std::optional<int> offsetSeconds;
+};
+std::optional<IsoDateTimeFields> parseIsoDateTimeFields(QStringView text);
+
 // The day as written, for fields that are used as a calendar day.
 std::optional<QDate> parseIsoDay(QStringView text);

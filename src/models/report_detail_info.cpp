@@ -19,27 +19,31 @@ struct Interval {
 
 bool isTimed(const ReportPersonDetail &entry) {
     const QString &key = entry.detailType.key;
-    return entry.detailType.hasDateTime() &&
-           (key.startsWith(QLatin1String("work_")) || key.startsWith(QLatin1String("travel_")));
+    return (key.startsWith(QLatin1String("work_")) || key.startsWith(QLatin1String("travel_"))) &&
+           entry.detailType.hasDateTime();
 }
 
+// Of the timed entries, those that count as commute.
 bool isTravel(const ReportPersonDetail &entry) {
-    return entry.detailType.hasDateTime() && entry.detailType.key.startsWith(QLatin1String("travel_"));
+    return entry.detailType.key.startsWith(QLatin1String("travel_"));
 }
 
 qint64 wholeSeconds(const Interval &interval) {
     return (interval.end - interval.begin) / 1000;
 }
 
-class IntervalCollector {
+// Turns entries into intervals; a running entry ends now.
+class IntervalReader {
 public:
-    IntervalCollector(const QDateTime &now) : m_now(now.toMSecsSinceEpoch()), m_moments(now.date()) {}
+    explicit IntervalReader(const QDateTime &now)
+        : m_now(now.toMSecsSinceEpoch()), m_moments(now.toLocalTime().date()) {}
 
-    void add(std::vector<Interval> &into, const ReportPersonDetail &entry) {
+    std::optional<Interval> intervalOf(const ReportPersonDetail &entry) {
         const std::optional<qint64> begin = m_moments.parse(entry.employeeBegin);
         const std::optional<qint64> end = entry.isRunning ? m_now : m_moments.parse(entry.employeeEnd);
-        if (begin && end && *end > *begin)
-            into.push_back({*begin, *end});
+        if (!begin || !end || *end <= *begin)
+            return std::nullopt;
+        return Interval{*begin, *end};
     }
 
 private:
@@ -95,25 +99,27 @@ ReportDetailInfo ReportDetailInfo::of(const ReportPersonsDetailList &list) {
 }
 
 ReportDetailInfo ReportDetailInfo::of(const ReportPersonsDetailList &list, const QDateTime &now) {
-    IntervalCollector collect(now);
+    IntervalReader read(now);
     std::vector<Interval> presence;
     std::vector<Interval> work;
     std::vector<Interval> travel;
+    work.reserve(std::size_t(list.details.size()));
     for (const ReportPersonDetail &entry : list.details) {
-        if (entry.staffId != list.userId)
+        if (entry.staffId != list.userId || !isTimed(entry))
             continue;
         // Attendance counts even when the server marked it deleted; job time does not.
+        if (!entry.isPresence && entry.cacheIsDeleted)
+            continue;
+        const std::optional<Interval> interval = read.intervalOf(entry);
+        if (!interval)
+            continue;
         if (entry.isPresence) {
-            if (isTimed(entry))
-                collect.add(presence, entry);
+            presence.push_back(*interval);
             continue;
         }
-        if (entry.cacheIsDeleted)
-            continue;
-        if (isTimed(entry))
-            collect.add(work, entry);
+        work.push_back(*interval);
         if (isTravel(entry))
-            collect.add(travel, entry);
+            travel.push_back(*interval);
     }
     const std::vector<Interval> mergedWork = unionOf(std::move(work));
     const std::vector<Interval> mergedPresence = unionOf(std::move(presence));

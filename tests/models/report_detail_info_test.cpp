@@ -110,6 +110,18 @@ TEST(ReportDetailInfoTest, MomentsWithZonesAndTimesOfDay) {
     EXPECT_EQ(info.presenceSeconds, 3 * 3600);
 }
 
+TEST(ReportDetailInfoTest, LocalTimesAcrossTheChangesOfSummerTime) {
+    // 02:00 became 03:00 on 30 March 2025 and 03:00 became 02:00 on 26 October 2025 in Berlin.
+    EXPECT_EQ(infoOf({work("2025-03-30T01:30", "2025-03-30T03:30")}).workSeconds, 3600);
+    EXPECT_EQ(infoOf({work("2025-03-30T02:30", "2025-03-30T03:30")}).workSeconds, 0);
+    EXPECT_EQ(infoOf({work("2025-10-26T01:30", "2025-10-26T03:30")}).workSeconds, 3 * 3600);
+    EXPECT_EQ(
+        infoOf({work("2025-10-26T00:00", "2025-10-26T00:30"), work("2025-10-26T03:15", "2025-10-26T04:00"),
+                work("2025-03-30T01:00", "2025-03-30T01:59:59")})
+            .workSeconds,
+        30 * 60 + 45 * 60 + 3599);
+}
+
 TEST(ReportDetailInfoTest, AnEmptyDayIsZero) {
     const ReportDetailInfo info = infoOf({});
     EXPECT_EQ(info.work(), "00:00");
