@@ -67,8 +67,8 @@ QCoro::Task<SavedCredentials> LoginService::savedCredentials() const {
     return readSavedCredentials(m_parts);
 }
 
-QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCode, QString password, bool save,
-                                             QString username) {
+QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCode, QString password,
+                                             bool save, QString username) {
     AppSession &session = *parts->session;
     QCoro::Task<QString> resolving = parts->resolver.resolve(clientCode);
     session.portalUrl = co_await resolving;
@@ -77,7 +77,8 @@ QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCo
     QCoro::Task<> storingCode = parts->database->setConfig(clientCodeKey, clientCode);
     co_await storingCode;
 
-    QCoro::Task<ApiResponse> sending = exchange(parts->session, RequestLogin(Person{username, password, clientCode}));
+    QCoro::Task<ApiResponse> sending =
+        exchange(parts->session, RequestLogin(Person{username, password, clientCode}));
     const ApiResponse response = co_await sending;
     if (!response.isOk() || response.responseData2().isEmpty())
         throw PlanoCloudLoginException(response.responseMessage());

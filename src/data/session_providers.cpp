@@ -5,19 +5,27 @@
 #include "infrastructure/storage/secure_store_provider.h"
 #include "platform/services/package_info.h"
 
-const Provider<std::shared_ptr<AppSession>> appSessionProvider{"appSessionProvider", [](Ref &) {
+namespace {
+
+std::shared_ptr<AppSession> newSession(Ref &) {
     auto session = std::make_shared<AppSession>();
     session->appVersion = BuildPackageInfo().versionName();
     return session;
-}};
+}
 
-const Provider<std::shared_ptr<LoginService>> loginServiceProvider{"loginServiceProvider", [](Ref &ref) {
+std::shared_ptr<LoginService> newLoginService(Ref &ref) {
     return std::make_shared<LoginService>(ref.watch(appSessionProvider), ref.watch(appDatabaseProvider),
                                           ref.watch(secureStoreProvider));
-}};
+}
 
-const Provider<std::shared_ptr<ApiClient>> apiClientProvider{"apiClientProvider", [](Ref &ref) {
+std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
     // Held weakly: a call that outlives the container must not keep the database open.
     const std::weak_ptr<const LoginService> loginService = ref.watch(loginServiceProvider);
     return std::make_shared<ApiClient>(ref.watch(appSessionProvider), nullptr, reloginCallback(loginService));
-}};
+}
+
+} // namespace
+
+const Provider<std::shared_ptr<AppSession>> appSessionProvider{"appSessionProvider", newSession};
+const Provider<std::shared_ptr<LoginService>> loginServiceProvider{"loginServiceProvider", newLoginService};
+const Provider<std::shared_ptr<ApiClient>> apiClientProvider{"apiClientProvider", newApiClient};

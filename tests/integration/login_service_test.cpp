@@ -80,9 +80,10 @@ TEST_F(LoginServiceTest, ARefusedLoginCarriesTheServerMessageAndKeepsTheSession)
          [](const QString &message) { EXPECT_FALSE(message.isEmpty()); }},
         {"refusal", [&] { sim.faults().failRequest("demo", "LOGIN", "403", "Konto gesperrt", 1); }, password,
          says(QStringLiteral("Konto gesperrt"))},
-        {"refusal without message", [&] { sim.faults().failRequest("demo", "LOGIN", "500", "", 1); }, password,
-         says(QString())},
-        {"200 without token", [&] { sim.faults().loginWithoutToken("demo", 1); }, password, [](const QString &) {}},
+        {"refusal without message", [&] { sim.faults().failRequest("demo", "LOGIN", "500", "", 1); },
+         password, says(QString())},
+        {"200 without token", [&] { sim.faults().loginWithoutToken("demo", 1); }, password,
+         [](const QString &) {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
