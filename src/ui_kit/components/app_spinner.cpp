@@ -21,11 +21,6 @@ AppSpinner::AppSpinner(int diameter, QColor color, QWidget *parent)
     connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
-void AppSpinner::setColor(const QColor &color) {
-    m_color = color;
-    update();
-}
-
 void AppSpinner::showEvent(QShowEvent *) {
     m_clock.start();
     m_frames.start();

@@ -12,7 +12,6 @@ class AppSpinner : public QWidget {
 public:
     explicit AppSpinner(int diameter = 22, QColor color = {}, QWidget *parent = nullptr);
 
-    void setColor(const QColor &color);
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
 protected:

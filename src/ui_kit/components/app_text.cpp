@@ -1,6 +1,5 @@
 #include "ui_kit/components/app_text.h"
 
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,14 +24,6 @@ AppText::AppText(const QString &text, AppTextVariant variant, Qt::Alignment alig
     setAlignment(alignment);
     setTextFormat(Qt::PlainText);
     setProperty("variant", QLatin1String(variantName(variant)));
-}
-
-void AppText::setVariant(AppTextVariant variant) {
-    m_variant = variant;
-    setProperty("variant", QLatin1String(variantName(variant)));
-    // Property selectors of the style sheet are only matched again on a new polish.
-    style()->unpolish(this);
-    style()->polish(this);
 }
 
 AppHeading::AppHeading(const QString &text, QWidget *parent) : QLabel(text, parent) {

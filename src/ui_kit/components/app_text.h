@@ -14,7 +14,6 @@ public:
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, QWidget *parent = nullptr);
 
     AppTextVariant variant() const { return m_variant; }
-    void setVariant(AppTextVariant variant);
 
 private:
     AppTextVariant m_variant;

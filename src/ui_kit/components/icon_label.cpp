@@ -8,16 +8,6 @@ IconLabel::IconLabel(MaterialIcon icon, int size, QColor color, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void IconLabel::setIcon(MaterialIcon icon) {
-    m_icon = icon;
-    update();
-}
-
-void IconLabel::setColor(const QColor &color) {
-    m_color = color;
-    update();
-}
-
 void IconLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     m_icon.paint(painter, rect(), m_color);

@@ -11,8 +11,6 @@ class IconLabel : public QWidget {
 public:
     IconLabel(MaterialIcon icon, int size, QColor color, QWidget *parent = nullptr);
 
-    void setIcon(MaterialIcon icon);
-    void setColor(const QColor &color);
     MaterialIcon icon() const { return m_icon; }
 
     QSize sizeHint() const override { return {m_size, m_size}; }

@@ -36,5 +36,3 @@ void AppDialogFrame::setButtonRow(const QList<QAbstractButton *> &buttons) {
         row->addWidget(button, 1);
     m_layout->addLayout(row);
 }
-
-void AppDialogFrame::addButtonWidget(QWidget *buttons) { m_layout->addWidget(buttons); }

@@ -19,7 +19,6 @@ public:
     void addContent(QWidget *content);
     // The buttons side by side, of equal width, 12 apart.
     void setButtonRow(const QList<QAbstractButton *> &buttons);
-    void addButtonWidget(QWidget *buttons);
 
 private:
     QVBoxLayout *m_content;

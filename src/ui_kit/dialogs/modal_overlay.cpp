@@ -121,15 +121,14 @@ void ModalOverlay::paintEvent(QPaintEvent *) {
 
 void ModalOverlay::mousePressEvent(QMouseEvent *event) {
     event->accept();
-    if (m_dismissible && !m_panel->geometry().contains(event->position().toPoint()))
+    if (!m_panel->geometry().contains(event->position().toPoint()))
         dismiss();
 }
 
 void ModalOverlay::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (m_dismissible)
-            dismiss();
+        dismiss();
         event->accept();
         return;
     case Qt::Key_Return:

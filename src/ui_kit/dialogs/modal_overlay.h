@@ -2,8 +2,8 @@
 
 // The layer that dialogs, sheets and the support panel open on: it covers the whole window of
 // the widget that opens it with a dimmed barrier, shows one panel on top and keeps keyboard
-// focus inside it until it closes. A click on the barrier or Escape dismisses it (when it is
-// dismissible); Enter presses its default button unless the focused control takes Enter itself.
+// focus inside it until it closes. A click on the barrier or Escape dismisses it; Enter presses
+// its default button unless the focused control takes Enter itself.
 // Nothing runs a nested event loop: the opener awaits result().
 
 #include <QColor>
@@ -31,7 +31,6 @@ public:
     void setPanelWidth(std::function<int(int windowWidth)> width);
     void setMaximumPanelHeight(int height) { m_maximumPanelHeight = height; }
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
-    void setDismissible(bool dismissible) { m_dismissible = dismissible; }
 
     QWidget *panel() const { return m_panel; }
     // Places the panel again, after its content changed size.
@@ -72,7 +71,6 @@ private:
     int m_maximumPanelHeight = QWIDGETSIZE_MAX;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QWidget> m_previousFocus;
-    bool m_dismissible = true;
     std::shared_ptr<Outcome> m_outcome;
 };
 

@@ -20,7 +20,6 @@ public:
 
     // Shows these names and resets the copy button.
     void setNames(const QStringList &names);
-    const QStringList &names() const { return m_names; }
 
 private:
     void copy();
