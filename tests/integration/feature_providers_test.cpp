@@ -1,11 +1,14 @@
 #include "records_fixture.h"
 
 #include "data/awaytimes_providers.h"
+#include "data/calendar_providers.h"
 #include "data/followup_providers.h"
 #include "data/plano_time_providers.h"
 #include "data/service_providers.h"
 #include "data/session_providers.h"
 #include "platform/xml/xml_values.h"
+
+#include <algorithm>
 
 namespace records_testing {
 namespace {
@@ -40,8 +43,11 @@ TEST_F(FeatureProvidersTest, TheSelectedDayAndTheWeekReloadTheirEntries) {
     settled(planoForSelectedDateProvider);
     EXPECT_EQ(sentText("GET_ZRWKP_PLANOTIME_REPORTPERSONSDETAILS", "date"), "2025-03-14");
 
-    const ProviderSubscription week = watched(worktimePersonsProvider);
+    // One change at a time: requests under way at once may reach the server in any order.
     container.read(worktimeWeekProvider.notifier())->set(QDate(2025, 3, 14));
+    const ProviderSubscription week = watched(worktimePersonsProvider);
+    settled(worktimePersonsProvider);
+    EXPECT_EQ(sentText("GET_ZRWKP_PLANOTIME_REPORTPERSONS4DATERANGE", "datestart"), "2025-03-10");
     container.read(worktimeWeekProvider.notifier())->shiftWeeks(-2);
     settled(worktimePersonsProvider);
     EXPECT_EQ(container.read(worktimeWeekProvider), QDate(2025, 2, 28));
@@ -77,6 +83,24 @@ TEST_F(FeatureProvidersTest, TheServiceDaysJobs) {
     container.read(serviceDateProvider.notifier())->set(today.addDays(1));
     settled(serviceJobsProvider);
     EXPECT_EQ(sentText("GET_ZRWKP_JOBLIST", "currentdate"), xmlDay(today.addDays(1)));
+}
+
+TEST_F(FeatureProvidersTest, TodaysScheduleListsOnlyScheduledClientJobs) {
+    const ProviderSubscription schedule = watched(todaysScheduleProvider);
+    const QList<Job> jobs = settled(todaysScheduleProvider);
+    const planocloud::ReceivedRequest request = sent("GET_ZRWKP_JOBLIST");
+    EXPECT_EQ(text(request.text("currentdate")), xmlDay(today));
+    EXPECT_EQ(request.text("isonlyscheduled"), "1");
+    EXPECT_EQ(request.text("iswithscheduleinfo"), "1");
+    ASSERT_FALSE(jobs.isEmpty());
+    EXPECT_TRUE(std::all_of(jobs.begin(), jobs.end(),
+                            [](const Job &job) { return job.isPresence != 1 && job.isInternal != 1; }));
+}
+
+TEST_F(FeatureProvidersTest, TheCalendarMonthIsHeldAsItsFirstDay) {
+    EXPECT_EQ(container.read(calendarMonthProvider), QDate(today.year(), today.month(), 1));
+    container.read(calendarMonthProvider.notifier())->set(QDate(2024, 2, 29));
+    EXPECT_EQ(container.read(calendarMonthProvider), QDate(2024, 2, 1));
 }
 
 TEST_F(FeatureProvidersTest, AbsencesPerMonthAroundItsFifteenth) {
