@@ -11,15 +11,17 @@ build="$root/build-fuzz"
 seeds="$root/tests/infrastructure/utils/messages"
 
 "$root/scripts/bootstrap.sh"
-if [ ! -f "$build/build.ninja" ]; then
-  # Every library is instrumented (coverage for the fuzzer, address and undefined-behaviour
-  # checks); the fuzz targets add the libFuzzer main.
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
-    -DBRANTEL_BUILD_FUZZ=ON -DBRANTEL_BUILD_TESTS=OFF -DBRANTEL_BUILD_BENCH=OFF -DBRANTEL_BUILD_SIM=OFF >/dev/null
+# Every library is instrumented (coverage for the fuzzer, address and undefined-behaviour
+# checks); the fuzz targets add the libFuzzer main. clang 14 cannot emit the function-type check
+# for coroutines ("Cannot represent a difference across sections"), so that one check is off.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined" \
+  -DBRANTEL_BUILD_FUZZ=ON -DBRANTEL_BUILD_TESTS=OFF -DBRANTEL_BUILD_BENCH=OFF -DBRANTEL_BUILD_SIM=OFF >/dev/null
+if ! cmake --build "$build" --target fuzz_targets >"$build/build.log" 2>&1; then
+  tail -n 30 "$build/build.log" >&2
+  exit 2
 fi
-cmake --build "$build" --target fuzz_targets >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 failed=0
