@@ -1,5 +1,6 @@
 #include "models/away_time.h"
 
+#include "models/rgb_color.h"
 #include "platform/xml/xml_reader.h"
 
 AwayTime AwayTime::fromXml(const pugi::xml_node &node) {
@@ -11,8 +12,5 @@ AwayTime AwayTime::fromXml(const pugi::xml_node &node) {
 }
 
 QColor AwayTime::color() const {
-    if (colorValue == 0)
-        return QColor::fromRgba(0xFF2196F3);
-    return QColor::fromRgb(int((colorValue >> 16) & 0xFF), int((colorValue >> 8) & 0xFF),
-                           int(colorValue & 0xFF));
+    return colorFromRgbValue(colorValue);
 }
