@@ -1,0 +1,31 @@
+#pragma once
+
+// The workflow states the sales lists and the contacts list filter by.
+
+#include "l10n/app_localizations.h"
+
+#include <QList>
+#include <QString>
+
+struct WorkflowStatusOption {
+    qint64 value = 0;
+    QString label;
+
+    bool operator==(const WorkflowStatusOption &) const = default;
+};
+
+// Each list starts with -1, "Alle" / "All": no filter.
+struct WorkflowStates {
+    static QList<WorkflowStatusOption> jobs(const AppLocalizations &l10n);
+    static QList<WorkflowStatusOption> offers(const AppLocalizations &l10n);
+    static QList<WorkflowStatusOption> opportunities(const AppLocalizations &l10n);
+    static QList<WorkflowStatusOption> contacts(const AppLocalizations &l10n);
+
+    static constexpr qint64 noFilter = -1;
+};
+
+// Whether a row in state `stateValue` named `stateName` passes the filter `selectedValue`: -1 and
+// the same number pass; so does a row whose name is the selected option's label (trimmed, without
+// case), since the server may name a state it numbers differently.
+bool matchesWorkflowState(const QList<WorkflowStatusOption> &options, qint64 selectedValue,
+                          const QString &stateName, qint64 stateValue);

@@ -1,0 +1,156 @@
+#include "models/offer_request.h"
+#include "models/offer_template_list.h"
+#include "models/opportunity_list.h"
+#include "models/workflow_states.h"
+
+#include "model_test_support.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const AppLocalizations &german() {
+    return AppLocalizations::forLocale(QLocale(QLocale::German));
+}
+const AppLocalizations &english() {
+    return AppLocalizations::forLocale(QLocale(QLocale::English));
+}
+
+QString labelOf(const QList<WorkflowStatusOption> &options, qint64 value) {
+    for (const WorkflowStatusOption &option : options) {
+        if (option.value == value)
+            return option.label;
+    }
+    return QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST(OpportunityTest, ReadsEveryFieldAndWritesThemBackInOrder) {
+    const auto list = readXml<OpportunityList>(R"(<data><opportunitylist><opportunity>
+        <guid>o-1</guid><contactguid>c-1</contactguid><id> 9 </id><number>VC-1</number><subject> Dach </subject>
+        <description>Neu &lt;eindecken&gt;</description><basetype>b</basetype><type>t</type>
+        <clientname>Rheintal</clientname><workflowstatename>Gewonnene VK Chance</workflowstatename>
+        <workflowstate>20</workflowstate></opportunity><opportunity/></opportunitylist></data>)");
+    ASSERT_EQ(list.opportunities.size(), 2);
+    const Opportunity &opportunity = list.opportunities[0];
+    EXPECT_EQ(opportunity, (Opportunity{"o-1", "c-1", 9, "VC-1", " Dach ", "Neu <eindecken>", "b", "t", "Rheintal",
+                                        "Gewonnene VK Chance", 20}));
+    EXPECT_EQ(list.opportunities[1], Opportunity{});
+    EXPECT_TRUE(readXml<OpportunityList>("<data><opportunity/></data>").opportunities.isEmpty());
+
+    EXPECT_EQ(writtenXml([&](XmlBuilder &xml) { opportunity.buildInto(xml); }),
+              "<opportunity><guid>o-1</guid><contactguid>c-1</contactguid><id>9</id><number>VC-1</number>"
+              "<subject> Dach </subject><description>Neu &lt;eindecken&gt;</description><basetype>b</basetype>"
+              "<type>t</type><clientname>Rheintal</clientname><workflowstatename>Gewonnene VK Chance"
+              "</workflowstatename><workflowstate>20</workflowstate></opportunity>");
+}
+
+TEST(OpportunityTest, ANewOpportunityIsActiveAndCopiesKeepTheRest) {
+    for (const AppLocalizations *l10n : {&german(), &english()}) {
+        const Opportunity created =
+            Opportunity::newFor("c-1", "o-new", labelOf(WorkflowStates::opportunities(*l10n), 0));
+        EXPECT_EQ(created, (Opportunity{.guid = "o-new",
+                                        .contactGuid = "c-1",
+                                        .workflowStateName = l10n->pick("Aktive Verkaufschance",
+                                                                        "Active Sales Opportunity")}));
+    }
+    const Opportunity original{"o-1", "c-1", 9, "VC-1", "s", "d", "b", "t", "R", "n", 20};
+    EXPECT_EQ(original.copyWith({}), original);
+    EXPECT_EQ(original.copyWith({.description = "neu", .subject = ""}),
+              (Opportunity{"o-1", "c-1", 9, "VC-1", "", "neu", "b", "t", "R", "n", 20}));
+}
+
+TEST(OfferTemplateTest, ReadsTitlesAndPositions) {
+    const auto list = readXml<OfferTemplateList>(R"(<data><offertemplatelist>
+        <offertemplate><id>1</id><offertemplatetitle>Wartung</offertemplatetitle><objectbasetype>o</objectbasetype>
+          <jobpositions><jobposition><guid>p-1</guid><name>Prüfung</name><count/></jobposition>
+            <jobposition><guid>p-2</guid></jobposition></jobpositions></offertemplate>
+        <offertemplate/></offertemplatelist></data>)");
+    ASSERT_EQ(list.templates.size(), 2);
+    EXPECT_EQ(list.templates[0].title, "Wartung");
+    ASSERT_EQ(list.templates[0].jobPositions.size(), 2);
+    EXPECT_EQ(list.templates[0].jobPositions[0].name, "Prüfung");
+    EXPECT_EQ(list.templates[0].jobPositions[0].count, "1");
+    EXPECT_EQ(list.templates[0].jobPositions[1].guid, "p-2");
+    EXPECT_TRUE(list.templates[1].jobPositions.isEmpty());
+    EXPECT_TRUE(readXml<OfferTemplateList>("<data/>").templates.isEmpty());
+}
+
+TEST(OfferRequestTest, WritesItsElementsInOrder) {
+    JobPosition position;
+    position.guid = "p-1";
+    position.name = "Prüfung";
+    position.value1 = "12,50";
+    const OfferRequest request{.guid = "r-1", .clientGuid = "c-1", .title = "Rahmen & mehr",
+                               .jobPositions = {position}};
+    EXPECT_EQ(writtenXml([&](XmlBuilder &xml) { request.buildInto(xml); }),
+              "<offerrequest><guid>r-1</guid><clientguid>c-1</clientguid><clientpersonguid/>"
+              "<offerrequesttitle>Rahmen &amp; mehr</offerrequesttitle><targettype>OFFER_GENERAL</targettype>"
+              "<jobpositions><jobposition><guid>p-1</guid><positiontype/><positionsubtype/><objecttype/>"
+              "<objectid>0</objectid><name>Prüfung</name><name2/><changedate>0001-01-01T00:00:00</changedate>"
+              "<description/><articlenr/><count>1</count><factor>1</factor><value1>12,50</value1></jobposition>"
+              "</jobpositions></offerrequest>");
+    EXPECT_EQ(writtenXml([](XmlBuilder &xml) { OfferRequest{}.buildInto(xml); }),
+              "<offerrequest><guid/><clientguid/><clientpersonguid/><offerrequesttitle/>"
+              "<targettype>OFFER_GENERAL</targettype><jobpositions/></offerrequest>");
+}
+
+TEST(WorkflowStatesTest, ListsInBothLanguages) {
+    struct Case {
+        QList<WorkflowStatusOption> (*list)(const AppLocalizations &);
+        QList<qint64> values;
+        qint64 sample;
+        const char *german, *english;
+    };
+    const Case cases[] = {
+        {WorkflowStates::jobs, {-1, 0, 50, 70, 90, 100, 200}, 0, "In Vorbereitung", "In preperation"},
+        {WorkflowStates::offers, {-1, 0, 10, 20, 30, 31}, 31, "Angebot (angenommen, keine Fortführung)",
+         "Offer (accepted, no follow-up)"},
+        {WorkflowStates::opportunities, {-1, 0, 10, 20, 21, 30}, 20, "Gewonnene VK Chance",
+         "Won sales opportunity"},
+        {WorkflowStates::contacts, {-1, 0, 10, 11, 12, 20, 21, 22, 30, 31}, 11, "Lead (disqualfiziert)",
+         "Lead (disqualified)"},
+    };
+    for (const Case &c : cases) {
+        const QList<WorkflowStatusOption> de = c.list(german());
+        const QList<WorkflowStatusOption> en = c.list(english());
+        QList<qint64> values;
+        for (const WorkflowStatusOption &option : de)
+            values.append(option.value);
+        EXPECT_EQ(values, c.values) << c.english;
+        EXPECT_EQ(labelOf(de, -1), "Alle");
+        EXPECT_EQ(labelOf(en, -1), "All");
+        EXPECT_EQ(labelOf(de, c.sample), QString::fromUtf8(c.german));
+        EXPECT_EQ(labelOf(en, c.sample), QString::fromUtf8(c.english));
+    }
+}
+
+TEST(WorkflowStatesTest, FilterMatches) {
+    const QList<WorkflowStatusOption> options = WorkflowStates::opportunities(german());
+    struct Case {
+        qint64 selected;
+        QString name;
+        qint64 state;
+        bool matches;
+    };
+    const Case cases[] = {
+        {-1, "", 0, true},
+        {-1, "irgendwas", 99, true},
+        {20, "", 20, true},
+        {20, "Gewonnene VK Chance (keine Fortführung)", 21, false},
+        {20, " gewonnene vk CHANCE ", 99, true},
+        {20, "Won sales opportunity", 99, false},
+        // An option that does not exist has no label, so only the number can match.
+        {77, "", 99, false},
+        {77, "", 77, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(matchesWorkflowState(options, c.selected, c.name, c.state), c.matches)
+            << c.selected << " " << c.name.toStdString() << " " << c.state;
+
+    const QList<WorkflowStatusOption> blankLabel{{-1, "Alle"}, {5, "  "}};
+    EXPECT_FALSE(matchesWorkflowState(blankLabel, 5, "", 6));
+}
