@@ -90,12 +90,12 @@ struct Activity {
 
 // The fields copyWith may replace; absent ones are kept.
 struct ActivityChanges {
-    std::optional<ActivityCategory> activityCategory;
-    std::optional<QString> date1;
-    std::optional<QString> date2;
-    std::optional<QString> dateCreated;
-    std::optional<QString> guid;
-    std::optional<ActivityMember> owner;
-    std::optional<QString> subject;
-    std::optional<QString> text;
+    std::optional<ActivityCategory> activityCategory{};
+    std::optional<QString> date1{};
+    std::optional<QString> date2{};
+    std::optional<QString> dateCreated{};
+    std::optional<QString> guid{};
+    std::optional<ActivityMember> owner{};
+    std::optional<QString> subject{};
+    std::optional<QString> text{};
 };

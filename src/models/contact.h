@@ -99,14 +99,14 @@ struct Contact {
 
 // The fields copyWith may replace; absent ones are kept.
 struct ContactChanges {
-    std::optional<QString> companyName;
-    std::optional<QString> email1;
-    std::optional<QString> email2;
-    std::optional<QString> firstName;
-    std::optional<QString> jobTitle;
-    std::optional<QString> lastName;
-    std::optional<QString> phoneBusiness1;
-    std::optional<QString> phoneBusiness2;
-    std::optional<QString> phoneFax;
-    std::optional<QString> phoneMobile;
+    std::optional<QString> companyName{};
+    std::optional<QString> email1{};
+    std::optional<QString> email2{};
+    std::optional<QString> firstName{};
+    std::optional<QString> jobTitle{};
+    std::optional<QString> lastName{};
+    std::optional<QString> phoneBusiness1{};
+    std::optional<QString> phoneBusiness2{};
+    std::optional<QString> phoneFax{};
+    std::optional<QString> phoneMobile{};
 };

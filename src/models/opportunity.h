@@ -41,6 +41,6 @@ struct Opportunity {
 };
 
 struct OpportunityChanges {
-    std::optional<QString> description;
-    std::optional<QString> subject;
+    std::optional<QString> description{};
+    std::optional<QString> subject{};
 };
