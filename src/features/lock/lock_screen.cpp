@@ -1,0 +1,162 @@
+#include "features/lock/lock_screen.h"
+
+#include "features/lock/app_lock_controller.h"
+#include "l10n/l10n.h"
+#include "platform/async/object_guard.h"
+#include "platform/async/start_detached.h"
+#include "ui_kit/components/app_form_text_field.h"
+#include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/app_secondary_button.h"
+#include "ui_kit/components/app_snackbar.h"
+#include "ui_kit/components/app_text.h"
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/material_icons.h"
+
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int lockIconSize = 56;
+
+QString pick(const char *german, const char *english) {
+    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
+}
+
+std::shared_ptr<AppLockController> lockController() {
+    return ProviderContainer::current().read(appLockProvider.notifier());
+}
+
+} // namespace
+
+LockScreen::LockScreen(QWidget *parent)
+    : Page(parent), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton) {
+    setObjectName(QStringLiteral("LockScreen"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto *icon = new QLabel;
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(MaterialIcons::lock.pixmap(lockIconSize, BrantelColors::accent, devicePixelRatioF()));
+    auto *heading = new AppHeading;
+    heading->setAlignment(Qt::AlignCenter);
+    auto *hint = new AppText({}, AppTextVariant::light, Qt::AlignCenter);
+
+    m_pin->setAlignment(Qt::AlignCenter);
+    m_pin->setEchoMode(QLineEdit::Password);
+    m_pin->setMaxLength(AppLockService::maxPinLength);
+    m_pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), m_pin));
+    m_pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    m_biometric->hide();
+
+    auto *column = new QWidget;
+    column->setMaximumWidth(maxContentWidth);
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(12);
+    columnLayout->addWidget(icon);
+    columnLayout->addWidget(heading);
+    columnLayout->addWidget(hint);
+    columnLayout->addSpacing(12);
+    columnLayout->addWidget(m_pin);
+    columnLayout->addWidget(m_unlock);
+    columnLayout->addWidget(m_biometric);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addStretch(1);
+    layout->addWidget(column, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    retranslateWith(this, [=, this] {
+        icon->setAccessibleName(pick("App gesperrt", "App Locked"));
+        heading->setText(pick("App gesperrt", "App Locked"));
+        hint->setText(pick("Geben Sie Ihre PIN ein, um fortzufahren", "Enter your PIN to continue"));
+        m_pin->setDecoration(appFieldDecoration(pick("PIN eingeben", "Enter PIN")));
+        m_pin->setAccessibleName(pick("PIN eingeben", "Enter PIN"));
+        m_unlock->setLabel(pick("Entsperren", "Unlock"));
+        m_biometric->setLabel(pick("Mit Biometrie entsperren", "Unlock with biometrics"));
+    });
+
+    connect(m_pin, &QLineEdit::returnPressed, this, [this] { startDetached(submit(), QStringLiteral("lock/unlock")); });
+    connect(m_unlock, &QAbstractButton::clicked, this,
+            [this] { startDetached(submit(), QStringLiteral("lock/unlock")); });
+    connect(m_biometric, &QAbstractButton::clicked, this,
+            [this] { startDetached(unlockWithBiometrics(), QStringLiteral("lock/biometrics")); });
+    setFocusProxy(m_pin);
+}
+
+void LockScreen::showEvent(QShowEvent *event) {
+    Page::showEvent(event);
+    m_pin->setFocus();
+    if (m_biometricsOffered)
+        return;
+    m_biometricsOffered = true;
+    // After the first frame, so that the platform's prompt appears over a drawn screen.
+    QTimer::singleShot(0, this, [this] { startDetached(offerBiometrics(), QStringLiteral("lock/biometrics")); });
+}
+
+void LockScreen::setBusy(bool busy) {
+    m_busy = busy;
+    m_unlock->setBusy(busy);
+    m_biometric->setEnabled(!busy);
+}
+
+QCoro::Task<> LockScreen::submit() {
+    const QString pin = m_pin->text().trimmed();
+    if (pin.isEmpty() || m_busy)
+        co_return;
+    const ObjectGuard guard(this);
+    const std::shared_ptr<AppLockController> controller = lockController();
+    setBusy(true);
+    bool unlocked = false;
+    try {
+        unlocked = co_await controller->tryUnlock(pin);
+    } catch (...) {
+        if (guard) {
+            setBusy(false);
+            AppSnackbar::show(this, l10n().unexpectedError());
+        }
+        throw;
+    }
+    if (unlocked)
+        co_return;
+    if (controller->service()->lockedOut()) {
+        co_await controller->abandonAfterMaxFails();
+        co_return;
+    }
+    if (!guard)
+        co_return;
+    m_pin->clear();
+    setBusy(false);
+}
+
+QCoro::Task<> LockScreen::offerBiometrics() {
+    const ObjectGuard guard(this);
+    const bool available = co_await lockController()->biometricAvailable();
+    if (!guard || !available)
+        co_return;
+    m_biometric->show();
+    co_await unlockWithBiometrics();
+}
+
+QCoro::Task<> LockScreen::unlockWithBiometrics() {
+    if (m_busy)
+        co_return;
+    const ObjectGuard guard(this);
+    setBusy(true);
+    bool passed = false;
+    try {
+        passed = co_await lockController()->tryBiometricUnlock(
+            pick("Zum Entsperren der App authentifizieren", "Authenticate to unlock the app"));
+    } catch (...) {
+        if (guard)
+            setBusy(false);
+        throw;
+    }
+    if (!guard || passed)
+        co_return;
+    setBusy(false);
+}

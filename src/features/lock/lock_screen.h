@@ -1,0 +1,41 @@
+#pragma once
+
+// The lock screen (route "/lock"): asks for the PIN, or offers the biometric check where it is
+// enabled and available. A wrong PIN only clears the field; the third in a row logs out.
+
+#include "platform/router/page.h"
+
+#include <qcoro/qcorotask.h>
+
+class AppFormTextField;
+class AppPrimaryButton;
+class AppSecondaryButton;
+
+class LockScreen : public Page {
+    Q_OBJECT
+public:
+    static constexpr int maxContentWidth = 320;
+
+    explicit LockScreen(QWidget *parent = nullptr);
+
+    AppFormTextField *pinField() const { return m_pin; }
+    AppPrimaryButton *unlockButton() const { return m_unlock; }
+    AppSecondaryButton *biometricButton() const { return m_biometric; }
+
+    // Checks the entered PIN; an empty entry does nothing.
+    QCoro::Task<> submit();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QCoro::Task<> offerBiometrics();
+    QCoro::Task<> unlockWithBiometrics();
+    void setBusy(bool busy);
+
+    AppFormTextField *m_pin;
+    AppPrimaryButton *m_unlock;
+    AppSecondaryButton *m_biometric;
+    bool m_busy = false;
+    bool m_biometricsOffered = false;
+};

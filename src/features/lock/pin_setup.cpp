@@ -1,0 +1,45 @@
+#include "features/lock/pin_setup.h"
+
+#include "features/lock/app_lock_controller.h"
+#include "l10n/l10n.h"
+#include "ui_kit/components/app_snackbar.h"
+#include "ui_kit/dialogs/app_dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+QString pick(const char *german, const char *english) {
+    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> promptNewPin(QWidget *context) {
+    const QPointer<QWidget> window = context ? context->window() : nullptr;
+    const QString label = pick("PIN (4–8 Ziffern)", "PIN (4–8 digits)");
+    const std::optional<QString> pin = co_await AppDialog::prompt(context, label, pick("Neue PIN setzen", "Set New PIN"));
+    if (!pin || pin->size() < AppLockService::minPinLength || !window)
+        co_return std::nullopt;
+    const std::optional<QString> repeated = co_await AppDialog::prompt(window, label, pick("PIN wiederholen", "Repeat PIN"));
+    if (!repeated)
+        co_return std::nullopt;
+    if (*repeated != *pin) {
+        if (window)
+            AppSnackbar::show(window, pick("Die PINs stimmen nicht überein.", "The PINs do not match."));
+        co_return std::nullopt;
+    }
+    co_return pin;
+}
+
+QCoro::Task<bool> promptAndEnableAppLock(QWidget *context, ProviderContainer &container) {
+    const std::optional<QString> pin = co_await promptNewPin(context);
+    if (!pin)
+        co_return false;
+    const std::shared_ptr<AppLockController> controller = container.read(appLockProvider.notifier());
+    co_await controller->service()->setPin(*pin);
+    co_await controller->service()->setEnabled(true);
+    co_await controller->evaluate();
+    co_return true;
+}

@@ -1,0 +1,107 @@
+#include "features/login/auth_controller.h"
+
+#include "data/session_providers.h"
+#include "data/storage_providers.h"
+#include "infrastructure/network/server_exceptions.h"
+#include "observability/sentry_service_provider.h"
+#include "platform/async/start_detached.h"
+
+AuthController::AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
+                               std::function<void()> configDownloaded)
+    : StateNotifier(AuthState::initial()), m_loginService(std::move(loginService)),
+      m_reporter(std::move(reporter)), m_configDownloaded(std::move(configDownloaded)) {}
+
+void AuthController::start() {
+    startDetached(runStartupCheck(shared_from_this()), QStringLiteral("auth/startupCheck"));
+}
+
+QCoro::Task<> AuthController::runStartupCheck(std::shared_ptr<AuthController> self) {
+    bool confirmed = false;
+    try {
+        const std::optional<CurrentUser> user = co_await self->m_loginService->checkLoggedIn();
+        if (user) {
+            self->m_reporter->setUser(user->username);
+            self->m_reporter->setCustomerCode(self->m_loginService->session()->clientCode);
+            self->setState(AuthState::loggedIn(*user));
+            confirmed = true;
+        }
+    } catch (...) {
+        // Whatever went wrong, the stored session is not confirmed: the login form follows.
+    }
+    if (!confirmed) {
+        self->setState(AuthState::loggedOut());
+        co_return;
+    }
+    co_await self->preload();
+}
+
+QCoro::Task<> AuthController::preload() {
+    const auto self = shared_from_this();
+    std::exception_ptr failure;
+    try {
+        co_await m_loginService->loadConfigData();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await m_reporter->reportError(failure, QStringLiteral("preload/loadConfigData"), QString());
+    if (m_configDownloaded)
+        m_configDownloaded();
+}
+
+QCoro::Task<> AuthController::login(QString clientCode, QString password, bool save, QString username) {
+    const auto self = shared_from_this();
+    setState(state().copyWith(true, AuthStateChanges::clearingError()));
+    std::optional<CurrentUser> user;
+    std::optional<QString> refusal;
+    std::exception_ptr failure;
+    try {
+        user = co_await m_loginService->performLogin(clientCode, password, save, username);
+    } catch (const PlanoCloudLoginException &refused) {
+        refusal = refused.message();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (user) {
+        m_reporter->setUser(username);
+        m_reporter->setCustomerCode(clientCode);
+        setState(AuthState::loggedIn(*user));
+        co_await preload();
+        co_return;
+    }
+    if (refusal) {
+        setState(state().copyWith(false, AuthStateChanges::withError(*refusal)));
+        co_return;
+    }
+    co_await m_reporter->reportError(failure, QStringLiteral("login"), QString());
+    setState(state().copyWith(false, AuthStateChanges::withGenericError(true)));
+}
+
+QCoro::Task<> AuthController::logout() {
+    const auto self = shared_from_this();
+    try {
+        co_await m_loginService->logout();
+    } catch (...) {
+        // Leaving must always work; the session is dropped locally either way.
+    }
+    m_reporter->clearUser();
+    setState(AuthState::loggedOut());
+}
+
+namespace {
+
+std::shared_ptr<AuthController> newAuthController(Ref &ref) {
+    Ref owner = ref;
+    auto controller = std::make_shared<AuthController>(
+        ref.read(loginServiceProvider), ref.read(sentryServiceProvider), [owner]() mutable {
+            if (owner.isAlive())
+                owner.invalidate(configStoreProvider);
+        });
+    controller->start();
+    return controller;
+}
+
+} // namespace
+
+const StateNotifierProvider<AuthController, AuthState> authControllerProvider{"authControllerProvider",
+                                                                              newAuthController};

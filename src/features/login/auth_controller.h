@@ -1,0 +1,42 @@
+#pragma once
+
+// The app-wide answer to "who is logged in". Creating the controller starts the start-up session
+// check; login and logout go through the LoginService. After every successful check or login the
+// tenant's configuration is downloaded while the app already shows the home page.
+
+#include "data/login_service.h"
+#include "features/login/auth_state.h"
+#include "observability/sentry_service.h"
+#include "platform/providers/providers.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+class AuthController : public StateNotifier<AuthState>, public std::enable_shared_from_this<AuthController> {
+public:
+    // `configDownloaded` runs after every configuration download, successful or not, so that
+    // readers of the configuration rebuild their snapshot.
+    AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
+                   std::function<void()> configDownloaded);
+
+    // Starts the start-up session check without waiting for it; call once, after construction.
+    void start();
+
+    // Never throws: a refusal ends in state.error, any other failure in state.genericError.
+    QCoro::Task<> login(QString clientCode, QString password, bool save, QString username);
+    // Never throws; the state becomes logged out whatever the server says.
+    QCoro::Task<> logout();
+
+private:
+    static QCoro::Task<> runStartupCheck(std::shared_ptr<AuthController> self);
+    QCoro::Task<> preload();
+
+    std::shared_ptr<LoginService> m_loginService;
+    std::shared_ptr<SentryService> m_reporter;
+    std::function<void()> m_configDownloaded;
+};
+
+// One controller per container; its creation starts the start-up check.
+extern const StateNotifierProvider<AuthController, AuthState> authControllerProvider;

@@ -1,0 +1,44 @@
+#include "features/login/welcome_header.h"
+
+#include "l10n/l10n.h"
+#include "ui_kit/theme/app_logo.h"
+#include "ui_kit/theme/brantel_colors.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+WelcomeHeader::WelcomeHeader(QWidget *parent)
+    : QWidget(parent), m_welcome(new QLabel(this)), m_logo(new QLabel(this)) {
+    m_welcome->setObjectName(QStringLiteral("welcomeText"));
+    m_welcome->setAlignment(Qt::AlignCenter);
+    m_welcome->setWordWrap(true);
+    m_welcome->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(BrantelColors::darkText.name()));
+    m_logo->setObjectName(QStringLiteral("appLogo"));
+    m_logo->setAlignment(Qt::AlignCenter);
+    m_logo->setFixedHeight(logoHeight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(m_welcome);
+    layout->addWidget(m_logo);
+    showLogo();
+
+    retranslateWith(this, [this] {
+        m_welcome->setText(l10n().pick(QStringLiteral("Willkommen bei"), QStringLiteral("Welcome to")));
+        m_logo->setAccessibleName(QStringLiteral("Brantel Mobile"));
+    });
+}
+
+void WelcomeHeader::showEvent(QShowEvent *event) {
+    showLogo();
+    QWidget::showEvent(event);
+}
+
+void WelcomeHeader::showLogo() {
+    m_logo->setPixmap(appLogo(logoHeight, devicePixelRatioF()));
+}
+
+QString versionText(const QString &appVersion) {
+    return QStringLiteral("Version: ") + appVersion;
+}

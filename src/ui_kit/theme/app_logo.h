@@ -1,0 +1,17 @@
+#pragma once
+
+// The app's logo (emblem and wordmark on a transparent ground), as the login, preload and
+// drawer headers show it.
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+// The resource path of the bundled logo image.
+inline const QString appLogoPath = QStringLiteral(":/assets/images/brantel_zizadivoz_logo.png");
+
+// The logo scaled smoothly to `height` logical pixels at the device pixel ratio given.
+QPixmap appLogo(int height, qreal devicePixelRatio = 1.0);
+
+// The same with every visible pixel in one colour (white on the drawer's orange header).
+QPixmap appLogoTinted(int height, const QColor &color, qreal devicePixelRatio = 1.0);
