@@ -77,7 +77,7 @@ struct Contact {
     // A company: "name legal form (city)"; a person: "last name, first name".
     QString fullName() const;
     QString fullNameWithoutCity() const;
-    // A person of a company: "full name - company" (only with a city, as the server lists them).
+    // "full name - company" for a person of a company who has a city; otherwise the full name.
     QString fullNameWithParent() const;
     // The non-empty parts of the postal address joined by ", ".
     QString getAddress() const;
