@@ -180,7 +180,7 @@ TEST_F(ActivityServiceTest, TheAppointmentsOfAMonth) {
     sim.faults().failRequest("demo", "GET_ZRWKP_ACTIVITIES", "200", "", 1);
     EXPECT_TRUE(runTask(calendar.loadAppointments(first, last)).isEmpty());
     sim.faults().failRequest("demo", "GET_ZRWKP_ACTIVITIES", "401", "Abgelaufen", 1);
-    EXPECT_EQ(refusalOf(calendar.loadAppointments(first, last))->code(), 401);
+    EXPECT_EQ(refusalCode(calendar.loadAppointments(first, last)), 401);
 }
 
 } // namespace

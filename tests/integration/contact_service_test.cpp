@@ -63,7 +63,7 @@ TEST_F(ContactServiceTest, SearchingAndListingContacts) {
     sim.faults().failRequest("demo", "GET_ZRWKP_CONTACTLIST", "200", "", 1);
     EXPECT_TRUE(runTask(contacts.getContactList(search)).contacts.isEmpty());
     sim.faults().failRequest("demo", "GET_ZRWKP_CONTACTLIST", "500", "Fehler", 1);
-    EXPECT_EQ(refusalOf(contacts.getContactList(search))->code(), 500);
+    EXPECT_EQ(refusalCode(contacts.getContactList(search)), 500);
 }
 
 TEST_F(ContactServiceTest, ANewPersonIsStoredAndChanged) {
@@ -96,7 +96,7 @@ TEST_F(ContactServiceTest, ANewPersonIsStoredAndChanged) {
 
     // A person without a name is refused and nothing is stored.
     const Contact nameless = Contact::newPerson(kessler, QUuid::createUuid().toString(QUuid::WithoutBraces));
-    EXPECT_EQ(refusalOf(contacts.setContact(nameless))->code(), 400);
+    EXPECT_EQ(refusalCode(contacts.setContact(nameless)), 400);
     one.contactGuids = nameless.guid;
     EXPECT_TRUE(runTask(contacts.getContactList(one)).contacts.isEmpty());
 }
@@ -121,7 +121,7 @@ TEST_F(ContactServiceTest, SalesStatistics) {
     for (const ContactStatisticsRevenue &revenue : statistics.revenues)
         EXPECT_TRUE(revenue.typeKey == "quarter" || revenue.typeKey == "year" || revenue.typeKey == "total");
 
-    EXPECT_EQ(refusalOf(contacts.getContactSalesStatistics(QStringLiteral("unbekannt")))->code(), 404);
+    EXPECT_EQ(refusalCode(contacts.getContactSalesStatistics(QStringLiteral("unbekannt"))), 404);
     sim.faults().failRequest("demo", "GET_ZRWKP_CONTACTSALESSTATISTICS", "200", "", 1);
     const ContactStatistics empty = runTask(contacts.getContactSalesStatistics(kessler.guid));
     EXPECT_EQ(empty.salesOpenJobs + empty.salesOpenOffers + empty.salesOpenOpportunities, 0);

@@ -20,4 +20,10 @@ template<typename T> std::optional<PlanoCloudException> refusalOf(QCoro::Task<T>
     return std::nullopt;
 }
 
+// The code of that refusal; -1 when the task succeeded.
+template<typename T> int refusalCode(QCoro::Task<T> task) {
+    const std::optional<PlanoCloudException> refusal = refusalOf(std::move(task));
+    return refusal ? refusal->code() : -1;
+}
+
 } // namespace records_testing

@@ -73,7 +73,7 @@ TEST_F(SalesServiceTest, OpportunitiesAreListedAndSaved) {
     sim.faults().failRequest("demo", "GET_ZRWKP_OPPORTUNITYLIST", "200", "", 1);
     EXPECT_TRUE(runTask(sales.getOpportunityList()).isEmpty());
     sim.faults().failRequest("demo", "GET_ZRWKP_OPPORTUNITIES4OBJECT", "503", "Wartung", 1);
-    EXPECT_EQ(refusalOf(sales.getOpportunityList4Object(contact))->code(), 503);
+    EXPECT_EQ(refusalCode(sales.getOpportunityList4Object(contact)), 503);
 }
 
 TEST_F(SalesServiceTest, SalesListsOfJobsAndOffers) {
@@ -94,7 +94,7 @@ TEST_F(SalesServiceTest, SalesListsOfJobsAndOffers) {
     sim.faults().failRequest("demo", "GET_ZRWKP_JOBS4SALES", "200", "", 1);
     EXPECT_TRUE(runTask(sales.getJobList4Sales(QString())).isEmpty());
     sim.faults().failRequest("demo", "GET_ZRWKP_JOBS4SALES", "", "", 1);
-    EXPECT_EQ(refusalOf(sales.getOfferList4Sales(QString()))->code(), 0);
+    EXPECT_EQ(refusalCode(sales.getOfferList4Sales(QString())), 0);
 }
 
 TEST_F(SalesServiceTest, AFrameworkOfferIsRequestedFromATemplate) {
@@ -135,11 +135,11 @@ TEST_F(SalesServiceTest, AFrameworkOfferIsRequestedFromATemplate) {
     OfferRequest empty = offer;
     empty.guid = newGuid();
     empty.jobPositions.clear();
-    EXPECT_EQ(refusalOf(templates.setOfferRequest(empty))->code(), 400);
+    EXPECT_EQ(refusalCode(templates.setOfferRequest(empty)), 400);
     sim.faults().failRequest("demo", "GET_ZRWKP_OFFERTEMPLATES4SALES", "200", "", 1);
     EXPECT_TRUE(runTask(templates.getOfferTemplateList()).templates.isEmpty());
     sim.faults().failRequest("demo", "GET_ZRWKP_OFFERTEMPLATES4SALES", "500", "Fehler", 1);
-    EXPECT_EQ(refusalOf(templates.getOfferTemplateList())->code(), 500);
+    EXPECT_EQ(refusalCode(templates.getOfferTemplateList()), 500);
 }
 
 } // namespace
