@@ -10,6 +10,10 @@ function(brantel_warnings target)
   endif()
   target_compile_options(${target} PRIVATE
     $<$<CXX_COMPILER_ID:GNU>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>)
+  # mingw's g++ 12 sees std::any's storage in the provider code as maybe uninitialized (a false
+  # positive the native g++ 12 does not report); it stays a warning there.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<BOOL:${BRANTEL_WERROR}>,$<BOOL:${MINGW}>>:-Wno-error=maybe-uninitialized>)
 endfunction()
 
 # Collects the C++ sources below the given folders (relative to the project root).

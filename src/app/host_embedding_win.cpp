@@ -1,0 +1,59 @@
+#include "app/host_embedding.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
+#include <qpa/qplatformfontdatabase.h>
+
+#include <windows.h>
+
+namespace {
+
+HWND viewWindow(QWidget &view) { return reinterpret_cast<HWND>(view.winId()); }
+
+} // namespace
+
+QWidget *hostParentWidget(void *) { return nullptr; }
+
+void embedInHost(QWidget &view, void *parentWindow, int width, int height) {
+    // Qt's Windows platform creates a window with this property as a child of the given native
+    // window, so the view never exists as a top-level window of its own.
+    view.setProperty("_q_embedded_native_parent_handle", QVariant::fromValue(WId(parentWindow)));
+    const HWND handle = viewWindow(view);
+    SetWindowLongPtrW(handle, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    QEvent embedding(QEvent::EmbeddingControl);
+    QCoreApplication::sendEvent(&view, &embedding);
+    SetWindowPos(handle, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    view.show();
+}
+
+void *hostViewHandle(QWidget &view) { return viewWindow(view); }
+
+void drawFrame(QWidget &view) {
+    // A window that is not on the screen receives no paint message; rendering the view paints
+    // every widget of the current page, which is what the host waits for.
+    if (IsWindowVisible(viewWindow(view)))
+        view.update();
+    else
+        view.grab();
+}
+
+bool handleHostMessage(QWidget &view, void *, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam,
+                       std::intptr_t *) {
+    switch (message) {
+    // Windows sends these only to top-level windows; Qt follows theme, colours, settings and
+    // screens through them, so the view gets a copy. The host still handles them itself.
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+    case WM_DISPLAYCHANGE:
+        SendMessageW(viewWindow(view), message, WPARAM(wparam), LPARAM(lparam));
+        break;
+    }
+    return false;
+}
+
+void reloadSystemFonts(QWidget &view) {
+    QPlatformFontDatabase::repopulateFontDatabase();
+    view.update();
+}
