@@ -23,7 +23,7 @@ product="Brantel Mobile Vavuvizud"
 package="$build/package"
 portable="$package/$product"
 zip_file="$package/brantel-mobile-vavuvizud-$version-windows-x64.zip"
-installer="$package/brantel-mobile-vavuvizud-$version-setup.exe"
+installer="$package/brantel-mobile-vavuvizud-$version-windows-x64-installer.exe"
 
 # The SDK: unpacked once; a half-unpacked one (no toolchain file yet) is unpacked again.
 if [ ! -f "$sdk/toolchain-mingw64.cmake" ]; then
