@@ -16,11 +16,15 @@ HWND viewWindow(QWidget &view) { return reinterpret_cast<HWND>(view.winId()); }
 QWidget *hostParentWidget(void *) { return nullptr; }
 
 void embedInHost(QWidget &view, void *parentWindow, int width, int height) {
-    // Qt's Windows platform creates a window with this property as a child of the given native
-    // window, so the view never exists as a top-level window of its own.
-    view.setProperty("_q_embedded_native_parent_handle", QVariant::fromValue(WId(parentWindow)));
+    // Qt's Windows platform creates a window with this property as a child of the host's window,
+    // so the view never exists as a top-level window; style and parent are set as well, so that
+    // it is a child whatever Qt made of it.
+    const auto parent = static_cast<HWND>(parentWindow);
+    view.setWindowFlags(Qt::FramelessWindowHint);
+    view.setProperty("_q_embedded_native_parent_handle", QVariant::fromValue(WId(parent)));
     const HWND handle = viewWindow(view);
     SetWindowLongPtrW(handle, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    SetParent(handle, parent);
     QEvent embedding(QEvent::EmbeddingControl);
     QCoreApplication::sendEvent(&view, &embedding);
     SetWindowPos(handle, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
