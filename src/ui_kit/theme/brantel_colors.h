@@ -32,6 +32,10 @@ inline const QColor errorArea{0xFAFAFA};
 inline const QColor errorIcon{0x9A9A9A};
 inline const QColor errorText{0x555555};
 inline const QColor snackbarBackground{0x323232};
+inline const QColor barBackground{0xFAFAFA};    // date bar, grid header, search bar of a list card
+inline const QColor cardOutline{0xE3E3E3};      // the data grid's cards
+inline const QColor cardShadow{0, 0, 0, 20};    // black at 8 %
+inline const QColor todayTint{0xFCEEDB};        // today in the month calendar
 inline const QColor dialogBarrier{0, 0, 0, 138};    // black at 54 %
 inline const QColor inspectorBarrier{0, 0, 0, 102}; // black at 40 %
 

@@ -123,6 +123,18 @@ DebugInspectorPanel QToolButton#inspectorCopy { color: @accent; font-weight: 600
 
 AppErrorWidget { background: @errorArea; }
 AppErrorWidget QLabel#errorText { color: @errorText; font-size: 14px; }
+
+AppSearchRow QFrame#searchBox { background: @surface; border: 1px solid @hairline; border-radius: 3px; }
+AppSearchRow QFrame#searchBox[focused="true"] { border-color: @primary; }
+AppSearchRow QLineEdit, AppSearchRow QLineEdit:focus {
+    background: transparent; border: none; padding: 0; border-radius: 0; font-size: 14px;
+}
+AppSearchRow QPushButton { min-height: 40px; max-height: 40px; padding: 0 8px; }
+QFrame#searchListFrame { background: @surface; border: 1px solid @hairline; border-radius: 6px; }
+QFrame#cardSearchBar { background: @barBackground; border: none; border-bottom: 1px solid @hairline; }
+AppDateBar { background: @barBackground; border: none; border-bottom: 1px solid @hairline; }
+AppDateBar QLabel#dateBarTitle { background: transparent; color: @darkText; font-size: 19px; font-weight: bold; }
+AppDateBarButton { min-height: 30px; max-height: 30px; padding: 0 12px; font-size: 13px; border-radius: 6px; }
 )QSS";
 
 QString rgba(const QColor &color) {
@@ -168,6 +180,7 @@ QString brantelStyleSheet() {
         {"@headerLine", headerLine},
         {"@separator", separator},
         {"@snackbarBackground", snackbarBackground},
+        {"@barBackground", barBackground},
         {"@errorArea", errorArea},
         {"@errorText", errorText},
         {"@shadePressed", withAlpha(Qt::black, 0.12)},

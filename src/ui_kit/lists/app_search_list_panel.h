@@ -1,0 +1,52 @@
+#pragma once
+
+// A search row above a scrolling list. In windows at least 800 wide both sit in one box that
+// fills the panel: a titled container when a title is given (with a hairline between the search
+// row and the list), otherwise a white frame. In narrower windows the box holds only the search
+// row; the list follows 8 below without scroll bars, its top edge fading while it is scrolled, and
+// a data grid's cards lose their side margin and fade at their right edge.
+//
+//     auto *search = new AppSearchRow(l10n().search());
+//     auto *grid = new AppDataGrid(columns);
+//     auto *panel = new AppSearchListPanel(search, grid, l10n().crmContacts());
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class AppSearchRow;
+class EdgeFade;
+class QAbstractScrollArea;
+class QFrame;
+class QVBoxLayout;
+class WindowWidthWatch;
+
+class AppSearchListPanel : public QWidget {
+    Q_OBJECT
+public:
+    // An empty title makes the box a plain frame.
+    AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title = {}, QWidget *parent = nullptr);
+
+    bool isWide() const;
+    QWidget *box() const { return m_box; }
+    QWidget *list() const { return m_list; }
+    // The list's top fade in the narrow form; null in the wide form.
+    EdgeFade *fade() const { return m_fade; }
+
+private:
+    void arrange(bool wide);
+
+    AppSearchRow *m_search;
+    QWidget *m_searchHolder;
+    QWidget *m_list;
+    QAbstractScrollArea *m_scrollArea;
+    bool m_grid;
+    QFrame *m_box;
+    QVBoxLayout *m_boxLayout;
+    QWidget *m_headerLine = nullptr;
+    QVBoxLayout *m_layout;
+    QPointer<EdgeFade> m_fade;
+    WindowWidthWatch *m_window;
+    std::optional<bool> m_wide;
+};

@@ -1,0 +1,85 @@
+#include "ui_kit/lists/app_search_row.h"
+
+#include "l10n/l10n.h"
+#include "ui_kit/components/icon_label.h"
+#include "ui_kit/lists/painted_icon.h"
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/material_icons.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
+    : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit), m_search(new QPushButton), m_clear(new QPushButton) {
+    m_box->setObjectName(QStringLiteral("searchBox"));
+    auto *boxLayout = new QHBoxLayout(m_box);
+    boxLayout->setContentsMargins(10, 0, 10, 0);
+    boxLayout->setSpacing(8);
+    boxLayout->addWidget(new IconLabel(MaterialIcons::search, 20, BrantelColors::iconGrey));
+    boxLayout->addWidget(m_edit, 1);
+    m_edit->setClearButtonEnabled(false);
+    m_edit->installEventFilter(this);
+    setFocusProxy(m_edit);
+    setHint(hint);
+
+    m_search->setFixedWidth(110);
+    m_clear->setFixedWidth(52);
+    m_clear->setIcon(crossIcon(BrantelColors::onPrimary, 2.6));
+    m_clear->setIconSize(QSize(16, 16));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_box, 1);
+    layout->addWidget(m_search);
+    layout->addWidget(m_clear);
+    setFixedHeight(rowHeight);
+    m_box->setFixedHeight(rowHeight);
+
+    connect(m_edit, &QLineEdit::returnPressed, this, &AppSearchRow::search);
+    connect(m_search, &QPushButton::clicked, this, &AppSearchRow::search);
+    connect(m_clear, &QPushButton::clicked, this, &AppSearchRow::clear);
+    retranslateWith(this, [this] {
+        m_search->setText(l10n().search());
+        m_search->setAccessibleName(l10n().search());
+        const QString clearText = l10n().pick(QStringLiteral("Suche leeren"), QStringLiteral("Clear search"));
+        m_clear->setAccessibleName(clearText);
+        m_clear->setToolTip(clearText);
+    });
+}
+
+QString AppSearchRow::text() const { return m_edit->text(); }
+
+void AppSearchRow::setText(const QString &text) { m_edit->setText(text); }
+
+void AppSearchRow::setHint(const QString &hint) {
+    m_edit->setPlaceholderText(hint);
+    m_edit->setAccessibleName(hint);
+}
+
+bool AppSearchRow::eventFilter(QObject *watched, QEvent *event) {
+    // The whole box shows the focus, not only the line inside it.
+    if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_box->setProperty("focused", event->type() == QEvent::FocusIn);
+        m_box->style()->unpolish(m_box);
+        m_box->style()->polish(m_box);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AppSearchRow::search() {
+    emit searchRequested();
+    if (m_onSearch)
+        m_onSearch();
+}
+
+void AppSearchRow::clear() {
+    m_edit->clear();
+    emit cleared();
+    if (m_onClear)
+        m_onClear();
+}
