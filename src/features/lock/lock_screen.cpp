@@ -34,8 +34,9 @@ std::shared_ptr<AppLockController> lockController() {
 LockScreen::LockScreen(QWidget *parent)
     : Page(parent), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton) {
     setObjectName(QStringLiteral("LockScreen"));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
+    // No scaffold here: the page paints the page background itself.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("LockScreen { background: %1; }").arg(BrantelColors::pageBackground.name()));
 
     auto *icon = new QLabel;
     icon->setAlignment(Qt::AlignCenter);

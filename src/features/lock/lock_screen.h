@@ -3,7 +3,8 @@
 // The lock screen (route "/lock"): asks for the PIN, or offers the biometric check where it is
 // enabled and available. A wrong PIN only clears the field; the third in a row logs out.
 
-#include "platform/router/page.h"
+// The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
+#include "platform/router/navigator.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -5,7 +5,8 @@
 // user is logged in, so success needs nothing here.
 
 #include "features/login/auth_state.h"
-#include "platform/router/page.h"
+// The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
+#include "platform/router/navigator.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -4,7 +4,8 @@
 // spinner and the version, fading in shortly after it opened. The router replaces it when the
 // check ends.
 
-#include "platform/router/page.h"
+// The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
+#include "platform/router/navigator.h"
 
 #include <QPropertyAnimation>
 
