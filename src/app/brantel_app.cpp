@@ -1,7 +1,72 @@
 #include "app/brantel_app.h"
 
-BrantelApp::BrantelApp(QStringList arguments, QWidget *parent)
-    : QWidget(parent), m_arguments(std::move(arguments)) {
+#include "app/portrait_rule.h"
+#include "app/router_provider.h"
+#include "app/tap_focus_catcher.h"
+#include "core/locale_controller.h"
+#include "features/lock/app_lifecycle_hook.h"
+#include "infrastructure/network/app_arguments.h"
+#include "observability/sentry_provider_observer.h"
+#include "platform/router/router_view.h"
+#include "ui_kit/support/debug_inspector_host.h"
+#include "ui_kit/theme/brantel_theme.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+void applyThemeOnce() {
+    static bool applied = false;
+    if (applied)
+        return;
+    applied = true;
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        BrantelTheme::build().applyTo(*application);
+}
+
+} // namespace
+
+BrantelApp::BrantelApp(QStringList arguments, QWidget *parent, ContainerSetup setup)
+    : QWidget(parent), m_arguments(std::move(arguments)), m_container(std::make_unique<ProviderContainer>()) {
     setObjectName(QStringLiteral("BrantelApp"));
-    setWindowTitle(QStringLiteral("Brantel Mobile Vavuvizud"));
+    setWindowTitle(title);
+    AppArguments::set(m_arguments);
+    applyThemeOnce();
+    decidePortraitLockOnce(screen());
+
+    m_container->addObserver(std::make_shared<SentryProviderObserver>());
+    installRouterNavigation(*m_container);
+    if (setup)
+        setup(*m_container);
+
+    followLocaleChoice(this);
+    m_lifecycle = new AppLifecycleHook(*m_container, window(), this);
+    connect(this, &BrantelApp::hostWindowMinimizedChanged, m_lifecycle, &AppLifecycleHook::setHostWindowMinimized);
+
+    m_router = m_container->read(routerProvider);
+    auto *pages = new RouterView(m_router->navigator());
+    m_inspector = new DebugInspectorHost(new TapFocusCatcher(pages));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_inspector);
+
+    // Each new page takes the keyboard focus (its first field, or its tabs), so that the keyboard
+    // works at once without a click.
+    connect(&m_router->navigator(), &Navigator::currentPageChanged, this, [](Page *page) {
+        if (page)
+            page->setFocus(Qt::OtherFocusReason);
+    });
+    if (Page *page = m_router->navigator().currentPage())
+        page->setFocus(Qt::OtherFocusReason);
+}
+
+BrantelApp::~BrantelApp() {
+    // The widgets go first: they watch values of the container, which must still be there when
+    // their subscriptions end.
+    delete m_inspector;
+    delete m_lifecycle;
+    m_router.reset();
+    m_container.reset();
 }

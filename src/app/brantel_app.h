@@ -1,22 +1,48 @@
 #pragma once
 
+#include "platform/providers/provider_container.h"
+
 #include <QStringList>
 #include <QWidget>
 
-// The app's root view: everything the user sees lives inside it.
+#include <functional>
+#include <memory>
+
+class AppLifecycleHook;
+class DebugInspectorHost;
+class Router;
+class RouterView;
+
+// The app's root view: everything the user sees lives inside it. It owns the one provider
+// container of the run (its observer reports failing providers), follows the chosen language,
+// and shows the router's pages inside the wrappers every page shares: the app lock's lifecycle
+// hook, the support overlay (F1) and the tap catcher that clears the keyboard focus.
 class BrantelApp : public QWidget {
     Q_OBJECT
 public:
-    explicit BrantelApp(QStringList arguments, QWidget *parent = nullptr);
+    // Runs on the container before anything reads it (tests override providers here).
+    using ContainerSetup = std::function<void(ProviderContainer &)>;
+
+    explicit BrantelApp(QStringList arguments, QWidget *parent = nullptr, ContainerSetup setup = {});
+    ~BrantelApp() override;
 
     const QStringList &arguments() const { return m_arguments; }
+    ProviderContainer &container() const { return *m_container; }
+    Router &router() const { return *m_router; }
+    DebugInspectorHost *inspectorHost() const { return m_inspector; }
 
     // The host's top-level window was minimised or restored (a child view cannot see that).
     void setHostWindowMinimized(bool minimized) { emit hostWindowMinimizedChanged(minimized); }
+
+    static inline const QString title = QStringLiteral("Brantel Mobile");
 
 signals:
     void hostWindowMinimizedChanged(bool minimized);
 
 private:
     QStringList m_arguments;
+    std::unique_ptr<ProviderContainer> m_container;
+    std::shared_ptr<Router> m_router;
+    AppLifecycleHook *m_lifecycle = nullptr;
+    DebugInspectorHost *m_inspector = nullptr;
 };

@@ -2,7 +2,12 @@
 
 #include "engine.h"
 
+#include "app/app_config.h"
 #include "app/brantel_app.h"
+#include "infrastructure/storage/windows_app_storage.h"
+#include "observability/sentry_options.h"
+#include "observability/sentry_service.h"
+#include "platform/async/start_detached.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -35,6 +41,34 @@ public:
     }
 };
 
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &known) {
+        return known.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+QCoro::Task<> createView(QPointer<BrantelApp> *created, QStringList arguments, QWidget *parent) {
+    *created = new BrantelApp(std::move(arguments), parent);
+    co_return;
+}
+
+// Runs the app inside the error reporter. The view exists when this returns, unless its creation
+// failed; only the report of such a failure may still be under way.
+BrantelApp *startApp(SentryService &reporter, const QStringList &arguments, QWidget *parent) {
+    QPointer<BrantelApp> created;
+    std::function<QCoro::Task<>()> runner = [&created, arguments, parent] {
+        return createView(&created, arguments, parent);
+    };
+    startDetached(reporter.run(runner), [](std::exception_ptr error) {
+        std::cerr << "The app failed to start: " << describe(error) << std::endl;
+    });
+    return created;
+}
+
 } // namespace
 
 struct BrantelPluginRegistrar {
@@ -47,6 +81,7 @@ struct BrantelEngine {
     std::vector<char *> argv;
     int argc = 0;
     std::unique_ptr<QApplication> ownedApplication;
+    std::shared_ptr<SentryService> reporter;
     QPointer<BrantelApp> view;
     FrameWatcher frameWatcher;
     std::vector<std::unique_ptr<BrantelPluginRegistrar>> registrars;
@@ -73,7 +108,14 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
     if (!QCoreApplication::instance())
         engine->ownedApplication = std::make_unique<QApplication>(engine->argc, engine->argv.data());
 
-    engine->view = new BrantelApp(arguments, static_cast<QWidget *>(parentWindow));
+    // Start-up order: the app-data folder before anything asks for a path, the version, then the
+    // app inside the error reporter.
+    WindowsAppStorage::install();
+    AppConfig::init();
+    engine->reporter = std::make_shared<SentryService>(SentryOptions::fromBuild());
+    QPointer<BrantelApp> created =
+        startApp(*engine->reporter, arguments, static_cast<QWidget *>(parentWindow));
+    engine->view = created;
     if (!engine->view) {
         std::cerr << "Failed to create view controller." << std::endl;
         return nullptr;

@@ -1,0 +1,76 @@
+#include "features/shell/app_shell_scaffold.h"
+
+#include "features/login/auth_controller.h"
+#include "features/shell/app_drawer.h"
+#include "features/shell/shell_navigation.h"
+#include "l10n/l10n.h"
+#include "platform/async/start_detached.h"
+#include "ui_kit/components/app_scaffold.h"
+#include "ui_kit/components/app_title_bar.h"
+#include "ui_kit/support/debug_name.h"
+#include "ui_kit/theme/material_icons.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString settingsPath = QStringLiteral("/settings");
+
+} // namespace
+
+AppShellScaffold::AppShellScaffold(const QString &title, QWidget *body, const QString &path, QWidget *tabBar,
+                                   QWidget *parent)
+    : QWidget(parent), m_path(path) {
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    if (tabBar)
+        contentLayout->addWidget(tabBar);
+    contentLayout->addWidget(body ? body : new QWidget, 1);
+
+    m_scaffold = new AppScaffold(title, content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scaffold);
+
+    AppTitleBar *bar = m_scaffold->titleBar();
+    m_menuButton = bar->setLeadingButton(MaterialIcons::menu, QString());
+    m_settingsButton = bar->addActionButton(MaterialIcons::settings, QString());
+    m_drawer = new AppDrawer(this);
+    m_drawer->setCurrentPath(path);
+
+    connect(m_menuButton, &QToolButton::clicked, m_drawer, &AppDrawer::open);
+    connect(m_settingsButton, &QToolButton::clicked, this, &AppShellScaffold::openSettings);
+    connect(m_drawer, &AppDrawer::navigateRequested, this, &AppShellScaffold::navigate);
+    connect(m_drawer, &AppDrawer::logoutRequested, this, &AppShellScaffold::logout);
+
+    retranslateWith(this, [this] {
+        const QString menu = l10n().pick(QStringLiteral("Navigationsmenü öffnen"), QStringLiteral("Open navigation menu"));
+        m_menuButton->setAccessibleName(menu);
+        m_menuButton->setToolTip(menu);
+        m_settingsButton->setAccessibleName(l10n().settings());
+        m_settingsButton->setToolTip(l10n().settings());
+        DebugName::set(m_menuButton, debugLabel("IconButton", menu));
+        DebugName::set(m_settingsButton, debugLabel("IconButton", l10n().settings()));
+    });
+    watch(this, authControllerProvider, [this](const AuthState &state) { m_drawer->setUser(state.user); });
+}
+
+QString AppShellScaffold::title() const { return m_scaffold->titleBar()->title(); }
+
+void AppShellScaffold::setTitle(const QString &title) { m_scaffold->titleBar()->setTitle(title); }
+
+void AppShellScaffold::openSettings() {
+    ProviderContainer::current().read(shellNavigationProvider)->push(settingsPath);
+}
+
+void AppShellScaffold::navigate(const QString &path) {
+    ProviderContainer::current().read(shellNavigationProvider)->go(path);
+}
+
+void AppShellScaffold::logout() {
+    const auto controller = ProviderContainer::current().read(authControllerProvider.notifier());
+    startDetached(controller->logout(), QStringLiteral("shell/logout"));
+}

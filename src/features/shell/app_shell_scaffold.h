@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class AppDrawer;
+class AppScaffold;
+class QToolButton;
+
+// The frame the home page and every section share: the title bar with the menu button, the
+// title and the settings button, the page's tab bar on a white strip below it, the body, and the
+// navigation drawer. `path` is the page's router location, highlighted in the drawer.
+class AppShellScaffold : public QWidget {
+    Q_OBJECT
+public:
+    AppShellScaffold(const QString &title, QWidget *body, const QString &path, QWidget *tabBar,
+                     QWidget *parent = nullptr);
+
+    QString title() const;
+    void setTitle(const QString &title);
+    QString path() const { return m_path; }
+
+    AppDrawer *drawer() const { return m_drawer; }
+    QToolButton *menuButton() const { return m_menuButton; }
+    QToolButton *settingsButton() const { return m_settingsButton; }
+
+private:
+    void openSettings();
+    void navigate(const QString &path);
+    void logout();
+
+    QString m_path;
+    AppScaffold *m_scaffold;
+    QToolButton *m_menuButton;
+    QToolButton *m_settingsButton;
+    AppDrawer *m_drawer;
+};

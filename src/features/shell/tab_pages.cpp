@@ -1,0 +1,41 @@
+#include "features/shell/tab_pages.h"
+
+#include "core/view_guard.h"
+#include "l10n/l10n.h"
+#include "ui_kit/components/app_text.h"
+
+#include <QVBoxLayout>
+
+TabPages::TabPages(const QList<AppTab> &tabs, int initialIndex, QWidget *parent)
+    : QStackedWidget(parent), m_tabs(tabs) {
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        auto *slot = new QWidget;
+        auto *layout = new QVBoxLayout(slot);
+        layout->setContentsMargins(0, 0, 0, 0);
+        addWidget(slot);
+        m_views.append(nullptr);
+    }
+    showTab(initialIndex);
+}
+
+void TabPages::showTab(int index) {
+    if (index < 0 || index >= m_tabs.size())
+        return;
+    if (!m_views[index]) {
+        const AppTab &tab = m_tabs[index];
+        QWidget *view = tab.view ? buildViewOrError(tab.key, tab.view) : new TabPlaceholder;
+        widget(index)->layout()->addWidget(view);
+        m_views[index] = view;
+    }
+    setCurrentIndex(index);
+}
+
+TabPlaceholder::TabPlaceholder(QWidget *parent) : QWidget(parent) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    auto *text = new AppText;
+    text->setObjectName(QStringLiteral("moduleUnavailable"));
+    layout->addWidget(text, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+    retranslateWith(this, [text] { text->setText(l10n().moduleUnavailable()); });
+}

@@ -1,0 +1,83 @@
+#include "features/shell/tab_strip.h"
+
+#include "l10n/l10n.h"
+#include "ui_kit/support/debug_name.h"
+#include "ui_kit/support/window_width_watch.h"
+#include "ui_kit/theme/brantel_colors.h"
+
+#include <QHBoxLayout>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int iconSize = 18;
+
+// Grey on an unselected tab, the accent colour on the selected one.
+QIcon tabIcon(MaterialIcon icon) {
+    QIcon result;
+    for (const qreal ratio : {1.0, 2.0}) {
+        result.addPixmap(icon.pixmap(iconSize, BrantelColors::iconGrey, ratio), QIcon::Normal, QIcon::Off);
+        result.addPixmap(icon.pixmap(iconSize, BrantelColors::accent, ratio), QIcon::Normal, QIcon::On);
+    }
+    return result;
+}
+
+} // namespace
+
+TabStrip::TabStrip(const QList<AppTab> &tabs, int initialIndex, QWidget *parent)
+    : QWidget(parent), m_tabs(tabs), m_tabBar(new QTabBar), m_layout(new QHBoxLayout(this)) {
+    setObjectName(QStringLiteral("tabStrip"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, BrantelColors::surface);
+    setPalette(strip);
+
+    m_tabBar->setExpanding(false);
+    m_tabBar->setUsesScrollButtons(true);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setIconSize(QSize(iconSize, iconSize));
+    m_tabBar->setFocusPolicy(Qt::StrongFocus);
+    for (const AppTab &tab : m_tabs)
+        m_tabBar->addTab(tabIcon(tab.icon), QString());
+    m_tabBar->setCurrentIndex(std::clamp(initialIndex, 0, std::max(0, int(m_tabs.size()) - 1)));
+
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_tabBar);
+    auto *width = new WindowWidthWatch(this);
+    applyWidthClass(width->width() < narrowWidth);
+    connect(width, &WindowWidthWatch::widthChanged, this, [this](int window) { applyWidthClass(window < narrowWidth); });
+
+    connect(m_tabBar, &QTabBar::currentChanged, this, &TabStrip::currentChanged);
+    retranslateWith(this, [this] { retranslate(); });
+}
+
+int TabStrip::currentIndex() const { return m_tabBar->currentIndex(); }
+
+void TabStrip::setCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
+
+int TabStrip::count() const { return m_tabBar->count(); }
+
+
+void TabStrip::retranslate() {
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        const QString label = navLabel(l10n(), m_tabs[i].key);
+        m_tabBar->setTabText(i, label);
+        m_tabBar->setAccessibleTabName(i, label);
+    }
+    DebugName::set(m_tabBar, QStringLiteral("TabBar"));
+}
+
+void TabStrip::applyWidthClass(bool narrow) {
+    if (m_narrow == narrow)
+        return;
+    m_narrow = narrow;
+    // Horizontal label padding of 6 (narrow) or 16 (wide); the gap between icon and label is 8.
+    m_tabBar->setStyleSheet(narrow ? QStringLiteral("QTabBar::tab { padding: 10px 6px; font-weight: bold; }")
+                                   : QStringLiteral("QTabBar::tab { padding: 10px 16px; font-weight: bold; }"));
+    m_layout->setAlignment(m_tabBar, narrow ? Qt::AlignLeft : Qt::AlignHCenter);
+}
