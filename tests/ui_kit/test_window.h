@@ -21,6 +21,12 @@ public:
     }
 };
 
+// Lets posted layout requests run, as the event loop would before the next frame.
+inline void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // The overlay that is open on the window, if any.
 inline ModalOverlay *openOverlay(const QWidget &window) {
     for (ModalOverlay *overlay : window.findChildren<ModalOverlay *>(Qt::FindDirectChildrenOnly)) {

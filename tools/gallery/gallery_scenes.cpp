@@ -1,5 +1,7 @@
 #include "gallery_scenes.h"
 
+#include "gallery_list_scenes.h"
+
 #include "core/app_error_widget.h"
 #include "l10n/l10n.h"
 #include "platform/async/start_detached.h"
@@ -278,5 +280,6 @@ QList<GalleryScene> galleryScenes() {
             DebugInspector::left(QStringLiteral("CardHeader \"Mein Profil\""));
             DebugInspector::left(QStringLiteral("AppContainerWithTitle \"Mein Profil\""));
         }});
+    scenes.append(galleryListScenes());
     return scenes;
 }

@@ -7,7 +7,7 @@
 //     auto *grid = new AppDataGrid({{l10n().number(), 1, 90}, {l10n().subject(), 3}, {l10n().client(), 2}});
 //     grid->setRows(jobs.size(), [jobs](int row) -> AppGridRow::Cells {
 //         const Job &job = jobs.at(row);
-//         return {{.title = job.number, .bold = true}, {.title = job.subject}, {.title = job.client}};
+//         return {AppGridCell::Content(job.number).setBold(), {job.subject}, {job.client, job.address}};
 //     });
 //     grid->setOnRowTap([=](int row) { openJob(jobs.at(row)); });
 //

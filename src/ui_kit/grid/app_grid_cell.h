@@ -5,18 +5,45 @@
 // subtitle's line breaks become ", ". A blank title or subtitle is left out. The labels are
 // used only by the card form, where a cell with both becomes two labelled lines.
 //
-//     AppGridCell::Content{.title = job.number, .subtitle = job.client, .bold = true}
-//
-// A cell may instead show a control of the caller's (an icon, a badge): set `widget` to a
-// function that builds it; the grid calls it whenever a row is filled.
+//     AppGridCell::Content(job.number, job.client).setBold()
+//     AppGridCell::Content(day, time).setLabels(l10n().date(), l10n().pick("Uhrzeit", "Time"))
+//     AppGridCell::Content::custom([] { return new IconLabel(MaterialIcons::warning, 20, colour); })
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-// What a grid cell shows (AppGridCell::Content).
+// What a grid cell shows (AppGridCell::Content): texts, or a control of the caller's.
 struct AppGridCellContent {
+    AppGridCellContent() = default;
+    AppGridCellContent(QString title, std::optional<QString> subtitle = std::nullopt)
+        : title(std::move(title)), subtitle(std::move(subtitle)) {}
+
+    // A cell that shows a control of the caller's (an icon, a badge), built whenever a row is filled.
+    static AppGridCellContent custom(std::function<QWidget *()> build) {
+        AppGridCellContent content;
+        content.widget = std::move(build);
+        return content;
+    }
+
+    AppGridCellContent &setBold(bool value = true) {
+        bold = value;
+        return *this;
+    }
+    AppGridCellContent &setSubtitleMaxLines(int lines) {
+        subtitleMaxLines = lines;
+        return *this;
+    }
+    AppGridCellContent &setLabels(QString forTitle, QString forSubtitle) {
+        titleLabel = std::move(forTitle);
+        subtitleLabel = std::move(forSubtitle);
+        return *this;
+    }
+
+    // Both labels given: the card form shows two labelled lines instead of one.
+    bool splitsInCard() const { return titleLabel.has_value() && subtitleLabel.has_value(); }
+
     QString title;
     std::optional<QString> subtitle;
     bool bold = false;
@@ -24,9 +51,6 @@ struct AppGridCellContent {
     std::optional<QString> titleLabel;
     std::optional<QString> subtitleLabel;
     std::function<QWidget *()> widget;
-
-    // Both labels given: the card form shows two labelled lines instead of one.
-    bool splitsInCard() const { return titleLabel.has_value() && subtitleLabel.has_value(); }
 };
 
 class AppGridCell : public QWidget {

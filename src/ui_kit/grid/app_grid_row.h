@@ -7,7 +7,7 @@
 // every other column becomes a line of its own under a thin divider, its label in a 96-wide area
 // beside the cell. Missing cells leave their lines out.
 //
-//     auto *row = new AppGridRow(columns, {{.title = job.number, .bold = true}, {.title = job.client}});
+//     auto *row = new AppGridRow(columns, {AppGridCell::Content(job.number).setBold(), {job.client}});
 //     row->setOnTap([=] { openJob(job); });
 //
 // Most screens use AppDataGrid, which builds rows only for what is in view.

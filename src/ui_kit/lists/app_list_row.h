@@ -17,16 +17,24 @@
 
 #include <optional>
 
+// What a list row shows (AppListRow::Content); no icon colour means dark orange.
+struct AppListRowContent {
+    AppListRowContent(MaterialIcon icon = {}, std::optional<QColor> iconColor = std::nullopt, QString title = {},
+                      QStringList subtitleLines = {}, QString trailing = {})
+        : icon(icon), iconColor(std::move(iconColor)), title(std::move(title)), subtitleLines(std::move(subtitleLines)),
+          trailing(std::move(trailing)) {}
+
+    MaterialIcon icon;
+    std::optional<QColor> iconColor;
+    QString title;
+    QStringList subtitleLines;
+    QString trailing;
+};
+
 class AppListRow : public TapArea {
     Q_OBJECT
 public:
-    struct Content {
-        MaterialIcon icon;
-        std::optional<QColor> iconColor;
-        QString title;
-        QStringList subtitleLines;
-        QString trailing;
-    };
+    using Content = AppListRowContent;
 
     explicit AppListRow(Content content = {}, QWidget *parent = nullptr);
 

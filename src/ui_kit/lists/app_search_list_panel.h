@@ -10,13 +10,14 @@
 //     auto *grid = new AppDataGrid(columns);
 //     auto *panel = new AppSearchListPanel(search, grid, l10n().crmContacts());
 
+#include "ui_kit/lists/edge_fade.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 class AppSearchRow;
-class EdgeFade;
 class QAbstractScrollArea;
 class QFrame;
 class QVBoxLayout;

@@ -144,7 +144,11 @@ QWidget *CockpitListCard::placeholder(QWidget *content) {
     area->setMinimumHeight(placeholderMinHeight);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(placeholderPaddingX, placeholderPaddingY, placeholderPaddingX, placeholderPaddingY);
-    layout->addWidget(content, 0, Qt::AlignHCenter | Qt::AlignTop);
+    // A message takes the whole width and centres its lines; the spinner keeps its size.
+    if (qobject_cast<AppText *>(content))
+        layout->addWidget(content, 0, Qt::AlignTop);
+    else
+        layout->addWidget(content, 0, Qt::AlignHCenter | Qt::AlignTop);
     return area;
 }
 

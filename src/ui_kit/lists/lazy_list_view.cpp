@@ -124,9 +124,7 @@ void LazyListView::scrollContentsBy(int, int) { relayout(); }
 bool LazyListView::viewportEvent(QEvent *event) {
     // A built widget whose contents changed asks for a new layout: measure the widgets anew.
     if (event->type() == QEvent::LayoutRequest && !m_inLayout) {
-        for (const auto &[index, widget] : m_live)
-            setHeight(index, -1);
-        relayout();
+        relayout(Measure::builtAgain);
         return true;
     }
     return QAbstractScrollArea::viewportEvent(event);
@@ -221,7 +219,7 @@ void LazyListView::focusOutEvent(QFocusEvent *event) {
     updateFocusMark();
 }
 
-void LazyListView::relayout() {
+void LazyListView::relayout(Measure measure) {
     if (m_inLayout)
         return;
     const QScopedValueRollback guard(m_inLayout, true);
@@ -238,6 +236,9 @@ void LazyListView::relayout() {
     if (width != m_measuredWidth) {
         m_measuredWidth = width;
         forgetHeights();
+    } else if (measure == Measure::builtAgain) {
+        for (const auto &[index, widget] : m_live)
+            setHeight(index, -1);
     }
     for (int pass = 0; pass < maxLayoutPasses; ++pass) {
         ensureOffsets();

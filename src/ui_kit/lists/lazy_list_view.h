@@ -75,7 +75,10 @@ private:
 
     void activate(int index);
     void requestContext(int index);
-    void relayout();
+    // Which heights to measure: those not known yet, or also those of the widgets built now.
+    enum class Measure { unknown, builtAgain };
+
+    void relayout(Measure measure = Measure::unknown);
     bool layoutPass(int top);
     void place(int top);
     void forgetHeights();
