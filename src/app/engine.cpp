@@ -4,6 +4,7 @@
 
 #include "app/app_config.h"
 #include "app/brantel_app.h"
+#include "app/host_embedding.h"
 #include "infrastructure/storage/windows_app_storage.h"
 #include "observability/sentry_options.h"
 #include "observability/sentry_service.h"
@@ -114,13 +115,13 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
     AppConfig::init();
     engine->reporter = std::make_shared<SentryService>(SentryOptions::fromBuild());
     QPointer<BrantelApp> created =
-        startApp(*engine->reporter, arguments, static_cast<QWidget *>(parentWindow));
+        startApp(*engine->reporter, arguments, hostParentWidget(parentWindow));
     engine->view = created;
     if (!engine->view) {
         std::cerr << "Failed to create view controller." << std::endl;
         return nullptr;
     }
-    engine->view->resize(width, height);
+    embedInHost(*engine->view, parentWindow, width, height);
     engine->view->installEventFilter(&engine->frameWatcher);
     return engine.release();
 }
@@ -133,7 +134,7 @@ void BrantelEngineDestroy(BrantelEngine *engine) {
 }
 
 void *BrantelEngineGetView(BrantelEngine *engine) {
-    return engine ? static_cast<QWidget *>(engine->view.data()) : nullptr;
+    return engine && engine->view ? hostViewHandle(*engine->view) : nullptr;
 }
 
 void BrantelEngineSetNextFrameCallback(BrantelEngine *engine, BrantelFrameCallback callback,
@@ -146,16 +147,19 @@ void BrantelEngineSetNextFrameCallback(BrantelEngine *engine, BrantelFrameCallba
 
 void BrantelEngineForceRedraw(BrantelEngine *engine) {
     if (engine && engine->view)
-        engine->view->update();
+        drawFrame(*engine->view);
 }
 
-int BrantelEngineHandleMessage(BrantelEngine *, void *, uint32_t, uintptr_t, intptr_t, intptr_t *) {
-    return 0;
+int BrantelEngineHandleMessage(BrantelEngine *engine, void *window, uint32_t message, uintptr_t wparam,
+                               intptr_t lparam, intptr_t *result) {
+    if (!engine || !engine->view)
+        return 0;
+    return handleHostMessage(*engine->view, window, message, wparam, lparam, result) ? 1 : 0;
 }
 
 void BrantelEngineReloadSystemFonts(BrantelEngine *engine) {
     if (engine && engine->view)
-        engine->view->update();
+        reloadSystemFonts(*engine->view);
 }
 
 void BrantelEngineSetWindowMinimized(BrantelEngine *engine, int minimized) {
