@@ -49,7 +49,8 @@ QList<AppGridColumn> columns() {
 AppGridRow::Cells cells(int row) {
     return {AppGridCell::Content(QStringLiteral("A-%1").arg(row)).setBold(),
             {QStringLiteral("Wartung Kältetechnik %1").arg(row), QStringLiteral("Techniker: M. Brandt")},
-            {QStringLiteral("Müller Logistik GmbH"), QStringLiteral("Hafenstraße %1\n20457 Hamburg").arg(row % 90)},
+            {QStringLiteral("Müller Logistik GmbH"),
+             QStringLiteral("Hafenstraße %1\n20457 Hamburg").arg(row % 90)},
             AppGridCell::Content(QStringLiteral("14.05.2025"), QStringLiteral("08:00"))
                 .setLabels(QStringLiteral("Datum"), QStringLiteral("Uhrzeit")),
             {row % 5 == 0 ? QStringLiteral("!") : QString()}};

@@ -5,8 +5,8 @@
 #include "ui_kit/calendar/brantel_calendar_controller.h"
 #include "ui_kit/calendar/brantel_calendar_header.h"
 #include "ui_kit/components/app_scaffold.h"
-#include "ui_kit/components/icon_label.h"
 #include "ui_kit/components/app_text.h"
+#include "ui_kit/components/icon_label.h"
 #include "ui_kit/grid/app_data_grid.h"
 #include "ui_kit/lists/app_date_bar.h"
 #include "ui_kit/lists/app_list_row.h"
@@ -80,8 +80,11 @@ Job jobAt(int row) {
 }
 
 QList<AppGridColumn> jobColumns() {
-    return {{pick("Nr.", "No."), 1, 80},     {l10n().job(), 3},           {l10n().client(), 3},
-            {pick("Termin", "Appointment"), 2}, {QString(), 1, 28}};
+    return {{pick("Nr.", "No."), 1, 80},
+            {l10n().job(), 3},
+            {l10n().client(), 3},
+            {pick("Termin", "Appointment"), 2},
+            {QString(), 1, 28}};
 }
 
 AppGridRow::Cells jobCells(int row) {
@@ -118,7 +121,8 @@ QWidget *plainPanelPage() {
         if (!row)
             row = new AppListRow;
         const Job job = jobAt(index);
-        row->setContent({MaterialIcons::person, {}, job.client, {job.address.split(QLatin1Char('\n'))}, job.number});
+        row->setContent(
+            {MaterialIcons::person, {}, job.client, {job.address.split(QLatin1Char('\n'))}, job.number});
         return row;
     });
     auto *panel = new AppSearchListPanel(new AppSearchRow(pick("Name oder Ort", "Name or place")), list);
@@ -134,7 +138,9 @@ QWidget *cardsPage() {
                                pick("Rückruf Weber wegen Wartung", "Call back Weber about maintenance"),
                                pick("Ersatzteile bestellen", "Order spare parts")};
     const auto build = [](const QString &note) { return noteRow(note, QStringLiteral("12.05.2025")); };
-    const auto filter = [](const QString &note, const QString &query) { return note.contains(query, Qt::CaseInsensitive); };
+    const auto filter = [](const QString &note, const QString &query) {
+        return note.contains(query, Qt::CaseInsensitive);
+    };
 
     auto *loaded = new CockpitListCard(l10n().notesNav(), l10n().noEntriesFound());
     loaded->showValue<QString>(AsyncValue<QList<QString>>::data(notes), filter, build);
@@ -144,17 +150,21 @@ QWidget *cardsPage() {
     filtered->setSearchShown(true);
     filtered->setQuery(pick("Weber", "Weber"));
 
-    auto *empty = new CockpitListCard(l10n().documents(), pick("Keine offenen Dokumente.", "No open documents."));
+    auto *empty =
+        new CockpitListCard(l10n().documents(), pick("Keine offenen Dokumente.", "No open documents."));
     empty->showValue<QString>(AsyncValue<QList<QString>>::data({}), filter, build);
     auto *loading = new CockpitListCard(l10n().whatsNewNav(), l10n().noEntriesFound());
     loading->showValue<QString>(AsyncValue<QList<QString>>::loading(), filter, build);
     auto *failed = new CockpitListCard(l10n().awayTimesNav(), l10n().noEntriesFound());
-    failed->showValue<QString>(AsyncValue<QList<QString>>::failure(std::make_exception_ptr(std::runtime_error("offline"))),
-                               filter, build);
-    auto *rowWithTrailing = new AppListRow({MaterialIcons::event, BrantelColors::primary,
-                                            pick("Teambesprechung", "Team meeting"),
-                                            {pick("Besprechungsraum 2", "Meeting room 2"), pick("Mit M. Brandt", "With M. Brandt")},
-                                            QStringLiteral("09:30")});
+    failed->showValue<QString>(
+        AsyncValue<QList<QString>>::failure(std::make_exception_ptr(std::runtime_error("offline"))), filter,
+        build);
+    auto *rowWithTrailing = new AppListRow(
+        {MaterialIcons::event,
+         BrantelColors::primary,
+         pick("Teambesprechung", "Team meeting"),
+         {pick("Besprechungsraum 2", "Meeting room 2"), pick("Mit M. Brandt", "With M. Brandt")},
+         QStringLiteral("09:30")});
     return new AppScaffold(l10n().businessCockpit(),
                            scrollingColumn({loaded, filtered, empty, loading, failed, rowWithTrailing,
                                             new AppSearchRow(l10n().search())}));
@@ -198,9 +208,11 @@ QWidget *calendarPage() {
     return new AppScaffold(l10n().calendar(), body);
 }
 
-void addBothForms(QList<GalleryScene> &scenes, const QString &id, const QString &title, std::function<QWidget *()> build) {
+void addBothForms(QList<GalleryScene> &scenes, const QString &id, const QString &title,
+                  std::function<QWidget *()> build) {
     scenes.append(GalleryScene{id, title, build, {}});
-    GalleryScene narrow{id + QStringLiteral("-narrow"), title + pick(", schmales Fenster", ", narrow window"), build, {}};
+    GalleryScene narrow{
+        id + QStringLiteral("-narrow"), title + pick(", schmales Fenster", ", narrow window"), build, {}};
     narrow.windowSize = narrowWindow;
     scenes.append(narrow);
 }
@@ -209,10 +221,12 @@ void addBothForms(QList<GalleryScene> &scenes, const QString &id, const QString 
 
 QList<GalleryScene> galleryListScenes() {
     QList<GalleryScene> scenes;
-    addBothForms(scenes, QStringLiteral("grid"), pick("Datenraster mit Suche", "Data grid with search"), gridPage);
-    addBothForms(scenes, QStringLiteral("search-list"), pick("Suchliste ohne Titel", "Search list without title"),
-                 plainPanelPage);
-    addBothForms(scenes, QStringLiteral("list-cards"), pick("Listen und Listenkarten", "Lists and list cards"), cardsPage);
+    addBothForms(scenes, QStringLiteral("grid"), pick("Datenraster mit Suche", "Data grid with search"),
+                 gridPage);
+    addBothForms(scenes, QStringLiteral("search-list"),
+                 pick("Suchliste ohne Titel", "Search list without title"), plainPanelPage);
+    addBothForms(scenes, QStringLiteral("list-cards"),
+                 pick("Listen und Listenkarten", "Lists and list cards"), cardsPage);
     addBothForms(scenes, QStringLiteral("date-bars"), pick("Datumsleisten", "Date bars"), dateBarsPage);
     addBothForms(scenes, QStringLiteral("calendar"), pick("Monatskalender", "Month calendar"), calendarPage);
     return scenes;

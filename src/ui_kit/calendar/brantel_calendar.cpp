@@ -31,7 +31,8 @@ void BrantelCalendar::setController(BrantelCalendarController *controller) {
     disconnect(m_listening);
     m_controller = controller;
     if (controller)
-        m_listening = connect(controller, &BrantelCalendarController::changed, this, qOverload<>(&QWidget::update));
+        m_listening =
+            connect(controller, &BrantelCalendarController::changed, this, qOverload<>(&QWidget::update));
     update();
 }
 
@@ -76,7 +77,9 @@ BrantelCalendar::DayLook BrantelCalendar::lookOf(QDate day) const {
         look.background = BrantelColors::primary;
     else if (isToday)
         look.background = BrantelColors::todayTint;
-    look.number = isSelected ? BrantelColors::onPrimary : inMonth ? BrantelColors::darkText : BrantelColors::greyText;
+    look.number = isSelected ? BrantelColors::onPrimary
+                  : inMonth  ? BrantelColors::darkText
+                             : BrantelColors::greyText;
     if (m_markerColor) {
         if (const std::optional<QColor> color = m_markerColor(day))
             look.dot = *color;
@@ -94,9 +97,13 @@ QRect BrantelCalendar::cellRect(int index) const {
     return QRect(left, weekdayHeight + row * rowHeight, right - left, rowHeight);
 }
 
-QSize BrantelCalendar::sizeHint() const { return {7 * 48, weekdayHeight + 6 * rowHeight}; }
+QSize BrantelCalendar::sizeHint() const {
+    return {7 * 48, weekdayHeight + 6 * rowHeight};
+}
 
-QSize BrantelCalendar::minimumSizeHint() const { return {7 * 32, weekdayHeight + 6 * rowHeight}; }
+QSize BrantelCalendar::minimumSizeHint() const {
+    return {7 * 32, weekdayHeight + 6 * rowHeight};
+}
 
 void BrantelCalendar::paintEvent(QPaintEvent *) {
     if (!m_controller)
@@ -107,7 +114,7 @@ void BrantelCalendar::paintEvent(QPaintEvent *) {
     for (int column = 0; column < 7; ++column) {
         const QRect cell = cellRect(column);
         rowPainting::drawLine(painter, names.at(column), weekdayFont, BrantelColors::greyText,
-                             QRect(cell.left(), 0, cell.width(), weekdayHeight), Qt::AlignHCenter);
+                              QRect(cell.left(), 0, cell.width(), weekdayHeight), Qt::AlignHCenter);
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -118,8 +125,9 @@ void BrantelCalendar::paintEvent(QPaintEvent *) {
     for (int index = 0; index < int(days.size()); ++index) {
         const QDate day = days.at(index);
         const DayLook look = lookOf(day);
-        const QRectF cell = QRectF(cellRect(index)).adjusted(cellInset + 0.5, cellInset + 0.5, -cellInset - 0.5,
-                                                             -cellInset - 0.5);
+        const QRectF cell =
+            QRectF(cellRect(index))
+                .adjusted(cellInset + 0.5, cellInset + 0.5, -cellInset - 0.5, -cellInset - 0.5);
         const bool focused = hasFocus() && selected && *selected == day;
         painter.setPen(QPen(focused ? BrantelColors::accent : BrantelColors::hairline, focused ? 2 : 1));
         painter.setBrush(look.background ? QBrush(*look.background) : QBrush(Qt::NoBrush));
@@ -133,7 +141,8 @@ void BrantelCalendar::paintEvent(QPaintEvent *) {
         if (look.dot) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(*look.dot);
-            painter.drawEllipse(QRectF(cell.center().x() - dotSize / 2.0, contentTop + numberHeight + 4, dotSize, dotSize));
+            painter.drawEllipse(
+                QRectF(cell.center().x() - dotSize / 2.0, contentTop + numberHeight + 4, dotSize, dotSize));
         }
     }
 }

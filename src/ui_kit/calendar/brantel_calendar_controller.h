@@ -7,7 +7,8 @@
 //     auto *controller = new BrantelCalendarController(QDate::currentDate(), this);
 //     auto *header = new BrantelCalendarHeader(controller);
 //     auto *calendar = new BrantelCalendar(controller);
-//     connect(controller, &BrantelCalendarController::changed, this, [=] { loadMonth(controller->month()); });
+//     connect(controller, &BrantelCalendarController::changed, this, [=] { loadMonth(controller->month());
+//     });
 
 #include <QDate>
 #include <QObject>
@@ -21,7 +22,8 @@ public:
     using Clock = std::function<QDate()>;
 
     // Shows the month of `date` and selects it; `today` says which day today is.
-    explicit BrantelCalendarController(QDate date, QObject *parent = nullptr, Clock today = &QDate::currentDate);
+    explicit BrantelCalendarController(QDate date, QObject *parent = nullptr,
+                                       Clock today = &QDate::currentDate);
 
     // The shown month, as its first day.
     QDate month() const { return m_month; }

@@ -26,7 +26,8 @@ BrantelCalendarHeader::BrantelCalendarHeader(BrantelCalendarController *controll
         if (m_controller)
             m_controller->goToday();
     });
-    connect(m_date, &QPushButton::clicked, this, [this] { startDetached(pickDay(), QStringLiteral("BrantelCalendarHeader")); });
+    connect(m_date, &QPushButton::clicked, this,
+            [this] { startDetached(pickDay(), QStringLiteral("BrantelCalendarHeader")); });
     addTrailing(m_today);
     addTrailing(m_date);
     setController(controller);
@@ -41,15 +42,19 @@ void BrantelCalendarHeader::setController(BrantelCalendarController *controller)
     disconnect(m_listening);
     m_controller = controller;
     if (controller)
-        m_listening = connect(controller, &BrantelCalendarController::changed, this, &BrantelCalendarHeader::refresh);
+        m_listening =
+            connect(controller, &BrantelCalendarController::changed, this, &BrantelCalendarHeader::refresh);
     refresh();
 }
 
 QString BrantelCalendarHeader::monthTitle(QDate month) {
-    return l10n().locale().toString(month, QStringLiteral("MMMM")) + QLatin1Char(' ') + QString::number(month.year());
+    return l10n().locale().toString(month, QStringLiteral("MMMM")) + QLatin1Char(' ') +
+           QString::number(month.year());
 }
 
-void BrantelCalendarHeader::refresh() { setTitle(m_controller ? monthTitle(m_controller->month()) : QString()); }
+void BrantelCalendarHeader::refresh() {
+    setTitle(m_controller ? monthTitle(m_controller->month()) : QString());
+}
 
 QCoro::Task<> BrantelCalendarHeader::pickDay() {
     if (!m_controller)

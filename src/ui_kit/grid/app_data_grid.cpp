@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 AppDataGrid::AppDataGrid(QList<AppGridColumn> columns, QWidget *parent)
-    : QWidget(parent), m_columns(std::move(columns)), m_header(new AppGridHeader(m_columns)), m_view(new LazyListView),
-      m_window(new WindowWidthWatch(this)) {
+    : QWidget(parent), m_columns(std::move(columns)), m_header(new AppGridHeader(m_columns)),
+      m_view(new LazyListView), m_window(new WindowWidthWatch(this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -29,9 +29,13 @@ void AppDataGrid::setRows(QList<AppGridRow::Cells> rows) {
     setRows(count, [rows = std::move(rows)](int row) { return rows.at(row); });
 }
 
-void AppDataGrid::reloadRows(int count) { m_view->reload(count); }
+void AppDataGrid::reloadRows(int count) {
+    m_view->reload(count);
+}
 
-int AppDataGrid::rowCount() const { return m_view->count(); }
+int AppDataGrid::rowCount() const {
+    return m_view->count();
+}
 
 void AppDataGrid::setInSearchPanel(bool inPanel) {
     m_inPanel = inPanel;
@@ -39,9 +43,13 @@ void AppDataGrid::setInSearchPanel(bool inPanel) {
         rowWidget(row)->setSideMargins(!inPanel);
 }
 
-bool AppDataGrid::isWide() const { return m_window->width() >= gridBreakpoint; }
+bool AppDataGrid::isWide() const {
+    return m_window->width() >= gridBreakpoint;
+}
 
-AppGridRow *AppDataGrid::rowWidget(int row) const { return qobject_cast<AppGridRow *>(m_view->itemWidget(row)); }
+AppGridRow *AppDataGrid::rowWidget(int row) const {
+    return qobject_cast<AppGridRow *>(m_view->itemWidget(row));
+}
 
 QWidget *AppDataGrid::buildRow(int row, QWidget *reuse) {
     auto *widget = qobject_cast<AppGridRow *>(reuse);

@@ -8,7 +8,9 @@
 
 namespace {
 
-QFont titleFont(bool bold) { return rowPainting::withPixelSize(14, bold ? QFont::Bold : QFont::Normal); }
+QFont titleFont(bool bold) {
+    return rowPainting::withPixelSize(14, bold ? QFont::Bold : QFont::Normal);
+}
 
 QString joinedLines(const QString &text) {
     QStringList parts = text.split(QLatin1Char('\n'));
@@ -46,9 +48,13 @@ void AppGridCell::setPresentation(Presentation presentation) {
     update();
 }
 
-QString AppGridCell::shownTitle() const { return m_content.title.trimmed().isEmpty() ? QString() : m_content.title; }
+QString AppGridCell::shownTitle() const {
+    return m_content.title.trimmed().isEmpty() ? QString() : m_content.title;
+}
 
-int AppGridCell::subtitleLines() const { return qMax(m_content.subtitleMaxLines, m_presentation.minimumSubtitleLines); }
+int AppGridCell::subtitleLines() const {
+    return qMax(m_content.subtitleMaxLines, m_presentation.minimumSubtitleLines);
+}
 
 QStringList AppGridCell::shownSubtitleLines(int width) const {
     const QString subtitle = m_content.subtitle.value_or(QString());
@@ -62,7 +68,9 @@ QStringList AppGridCell::shownSubtitleLines(int width) const {
     return rowPainting::wrapLines(subtitle.trimmed(), rowPainting::small(), width, lines);
 }
 
-int AppGridCell::splitLineHeight() { return rowPainting::lineHeight(rowPainting::body()); }
+int AppGridCell::splitLineHeight() {
+    return rowPainting::lineHeight(rowPainting::body());
+}
 
 int AppGridCell::heightForWidth(int width) const {
     if (m_presentation.secondLineTop)
@@ -83,9 +91,10 @@ void AppGridCell::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     if (m_presentation.secondLineTop) {
         const QFont body = rowPainting::body();
-        rowPainting::drawLine(painter, m_content.title, body, BrantelColors::darkText, QRect(0, 0, width(), 0));
+        rowPainting::drawLine(painter, m_content.title, body, BrantelColors::darkText,
+                              QRect(0, 0, width(), 0));
         rowPainting::drawLine(painter, m_content.subtitle.value_or(QString()), body, BrantelColors::darkText,
-                             QRect(0, *m_presentation.secondLineTop, width(), 0));
+                              QRect(0, *m_presentation.secondLineTop, width(), 0));
         return;
     }
     int y = 0;

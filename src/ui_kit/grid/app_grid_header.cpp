@@ -24,13 +24,17 @@ AppGridHeader::AppGridHeader(QList<AppGridColumn> columns, QWidget *parent)
     followWindow(m_window->width());
 }
 
-void AppGridHeader::followWindow(int width) { setVisible(width >= gridBreakpoint); }
+void AppGridHeader::followWindow(int width) {
+    setVisible(width >= gridBreakpoint);
+}
 
 QSize AppGridHeader::sizeHint() const {
     return {400, paddingY + rowPainting::lineHeight(rowPainting::smallSemiBold()) + paddingY + 1};
 }
 
-QSize AppGridHeader::minimumSizeHint() const { return {0, sizeHint().height()}; }
+QSize AppGridHeader::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
 
 void AppGridHeader::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -41,7 +45,7 @@ void AppGridHeader::paintEvent(QPaintEvent *) {
     const QList<AppGridSlot> columnSlots = gridColumnSlots(m_columns, width() - 2 * paddingX);
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         rowPainting::drawLine(painter, m_columns.at(i).label, font, BrantelColors::greyText,
-                             QRect(paddingX + columnSlots.at(i).x, 0, columnSlots.at(i).width, lineHeight));
+                              QRect(paddingX + columnSlots.at(i).x, 0, columnSlots.at(i).width, lineHeight));
     }
 }
 
@@ -50,4 +54,6 @@ AppGridHeaderLine::AppGridHeaderLine(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AppGridHeaderLine::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), BrantelColors::hairline); }
+void AppGridHeaderLine::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), BrantelColors::hairline);
+}

@@ -96,14 +96,18 @@ QStringList AppGridRow::cardLabels() const {
     return labels;
 }
 
-int AppGridRow::heightForWidth(int width) const { return arrange(width).height; }
+int AppGridRow::heightForWidth(int width) const {
+    return arrange(width).height;
+}
 
 QSize AppGridRow::sizeHint() const {
     const int width = this->width() > 0 ? this->width() : 400;
     return {width, heightForWidth(width)};
 }
 
-QSize AppGridRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
+QSize AppGridRow::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
 
 void AppGridRow::resizeEvent(QResizeEvent *event) {
     TapArea::resizeEvent(event);
@@ -121,7 +125,8 @@ void AppGridRow::followWindow(int width) {
 }
 
 int AppGridRow::firstFlexibleColumn() const {
-    const auto found = std::find_if(m_columns.begin(), m_columns.end(), [](const AppGridColumn &c) { return !c.isFixed(); });
+    const auto found =
+        std::find_if(m_columns.begin(), m_columns.end(), [](const AppGridColumn &c) { return !c.isFixed(); });
     return int(found - m_columns.begin());
 }
 
@@ -156,7 +161,9 @@ int AppGridRow::cellHeight(int column, int width) const {
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
 }
 
-AppGridRow::Arrangement AppGridRow::arrange(int width) const { return m_wide ? arrangeTable(width) : arrangeCard(width); }
+AppGridRow::Arrangement AppGridRow::arrange(int width) const {
+    return m_wide ? arrangeTable(width) : arrangeCard(width);
+}
 
 AppGridRow::Arrangement AppGridRow::arrangeTable(int width) const {
     Arrangement result;
@@ -169,8 +176,9 @@ AppGridRow::Arrangement AppGridRow::arrangeTable(int width) const {
         lineHeight = std::max(lineHeight, heights.at(i));
     }
     for (int i = 0; i < int(m_cellWidgets.size()); ++i) {
-        result.cellRects[i] = QRect(tablePaddingX + columnSlots.at(i).x, tablePaddingY + (lineHeight - heights.at(i)) / 2,
-                                    columnSlots.at(i).width, heights.at(i));
+        result.cellRects[i] =
+            QRect(tablePaddingX + columnSlots.at(i).x, tablePaddingY + (lineHeight - heights.at(i)) / 2,
+                  columnSlots.at(i).width, heights.at(i));
     }
     result.height = tablePaddingY + lineHeight + tablePaddingY + 1;
     return result;
@@ -296,8 +304,9 @@ void AppGridRow::paintEvent(QPaintEvent *) {
     const QFont small = rowPainting::small();
     const int valueLine = rowPainting::lineHeight(rowPainting::body());
     for (const CardLine &line : m_arrangement.lines) {
-        painter.fillRect(QRect(m_arrangement.innerLeft, line.dividerY, m_arrangement.innerWidth, 1), BrantelColors::hairline);
+        painter.fillRect(QRect(m_arrangement.innerLeft, line.dividerY, m_arrangement.innerWidth, 1),
+                         BrantelColors::hairline);
         rowPainting::drawLine(painter, line.label, small, BrantelColors::greyText,
-                             QRect(m_arrangement.innerLeft, line.top, labelWidth, valueLine));
+                              QRect(m_arrangement.innerLeft, line.top, labelWidth, valueLine));
     }
 }

@@ -28,8 +28,9 @@ QToolButton *chevron(MaterialIcon icon) {
 } // namespace
 
 AppDateBar::AppDateBar(QWidget *parent)
-    : QFrame(parent), m_title(new ElidedLabel(QString(), this)), m_previous(chevron(MaterialIcons::chevron_left)),
-      m_next(chevron(MaterialIcons::chevron_right)), m_window(new WindowWidthWatch(this)) {
+    : QFrame(parent), m_title(new ElidedLabel(QString(), this)),
+      m_previous(chevron(MaterialIcons::chevron_left)), m_next(chevron(MaterialIcons::chevron_right)),
+      m_window(new WindowWidthWatch(this)) {
     m_title->setObjectName(QStringLiteral("dateBarTitle"));
     m_previous->setParent(this);
     m_next->setParent(this);
@@ -47,7 +48,9 @@ AppDateBar::AppDateBar(QWidget *parent)
     retranslateWith(this, [this] { retranslate(); });
 }
 
-QString AppDateBar::title() const { return m_title->fullText(); }
+QString AppDateBar::title() const {
+    return m_title->fullText();
+}
 
 void AppDateBar::setTitle(const QString &title) {
     m_title->setFullText(title);
@@ -71,15 +74,22 @@ void AppDateBar::addTrailing(QWidget *control) {
     control->show();
     m_trailing.append(control);
     // Tab goes through the title group first, then the trailing controls in order.
-    setTabOrder(m_trailing.size() > 1 ? m_trailing.at(m_trailing.size() - 2) : static_cast<QWidget *>(m_next), control);
+    setTabOrder(m_trailing.size() > 1 ? m_trailing.at(m_trailing.size() - 2) : static_cast<QWidget *>(m_next),
+                control);
     arrange();
 }
 
-bool AppDateBar::isCentred() const { return m_window->width() >= breakpoint; }
+bool AppDateBar::isCentred() const {
+    return m_window->width() >= breakpoint;
+}
 
-QSize AppDateBar::sizeHint() const { return {breakpoint, barHeight}; }
+QSize AppDateBar::sizeHint() const {
+    return {breakpoint, barHeight};
+}
 
-QSize AppDateBar::minimumSizeHint() const { return {0, barHeight}; }
+QSize AppDateBar::minimumSizeHint() const {
+    return {0, barHeight};
+}
 
 void AppDateBar::resizeEvent(QResizeEvent *event) {
     QFrame::resizeEvent(event);
@@ -87,9 +97,11 @@ void AppDateBar::resizeEvent(QResizeEvent *event) {
 }
 
 void AppDateBar::retranslate() {
-    const QString previous = m_previousTip.isEmpty() ? l10n().pick(QStringLiteral("Zurück"), QStringLiteral("Previous"))
-                                                     : m_previousTip;
-    const QString next = m_nextTip.isEmpty() ? l10n().pick(QStringLiteral("Weiter"), QStringLiteral("Next")) : m_nextTip;
+    const QString previous = m_previousTip.isEmpty()
+                                 ? l10n().pick(QStringLiteral("Zurück"), QStringLiteral("Previous"))
+                                 : m_previousTip;
+    const QString next =
+        m_nextTip.isEmpty() ? l10n().pick(QStringLiteral("Weiter"), QStringLiteral("Next")) : m_nextTip;
     m_previous->setAccessibleName(previous);
     m_previous->setToolTip(m_previousTip);
     m_next->setAccessibleName(next);
@@ -113,7 +125,8 @@ void AppDateBar::arrange() {
     int x = paddingX;
     if (isCentred()) {
         // Centred in the bar, but never under the trailing controls.
-        x = qMax(paddingX, qMin((width() - groupWidth) / 2, width() - paddingX - trailingReserve - groupWidth));
+        x = qMax(paddingX,
+                 qMin((width() - groupWidth) / 2, width() - paddingX - trailingReserve - groupWidth));
     }
     const int middle = height() / 2;
     m_previous->setGeometry(x, middle - arrow.height() / 2, arrow.width(), arrow.height());

@@ -65,7 +65,8 @@ private:
 class AppDateBarButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit AppDateBarButton(const QString &label, std::function<void()> action = {}, QWidget *parent = nullptr);
+    explicit AppDateBarButton(const QString &label, std::function<void()> action = {},
+                              QWidget *parent = nullptr);
 
     void setLabel(const QString &label);
 };

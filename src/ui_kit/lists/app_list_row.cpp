@@ -35,7 +35,9 @@ QSize AppListRow::sizeHint() const {
     return {240, paddingY + qMax(iconSize, texts) + paddingY + 1};
 }
 
-QSize AppListRow::minimumSizeHint() const { return {0, sizeHint().height()}; }
+QSize AppListRow::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
 
 void AppListRow::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -60,13 +62,15 @@ void AppListRow::paintEvent(QPaintEvent *) {
         const int trailingWidth = qMin(metrics.horizontalAdvance(m_content.trailing), (right - left) / 2);
         painter.setFont(small);
         painter.setPen(BrantelColors::greyText);
-        painter.drawText(QRect(right - trailingWidth, paddingY, trailingWidth, rowPainting::lineHeight(small)),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(m_content.trailing, Qt::ElideRight, trailingWidth));
+        painter.drawText(
+            QRect(right - trailingWidth, paddingY, trailingWidth, rowPainting::lineHeight(small)),
+            Qt::AlignRight | Qt::AlignVCenter,
+            metrics.elidedText(m_content.trailing, Qt::ElideRight, trailingWidth));
         right -= trailingWidth + gap;
     }
     int y = paddingY;
-    rowPainting::drawLine(painter, m_content.title, rowPainting::title(), BrantelColors::darkText, QRect(left, y, right - left, 0));
+    rowPainting::drawLine(painter, m_content.title, rowPainting::title(), BrantelColors::darkText,
+                          QRect(left, y, right - left, 0));
     y += rowPainting::lineHeight(rowPainting::title());
     for (const QString &line : m_content.subtitleLines) {
         rowPainting::drawLine(painter, line, small, BrantelColors::greyText, QRect(left, y, right - left, 0));

@@ -19,10 +19,10 @@
 
 // What a list row shows (AppListRow::Content); no icon colour means dark orange.
 struct AppListRowContent {
-    AppListRowContent(MaterialIcon icon = {}, std::optional<QColor> iconColor = std::nullopt, QString title = {},
-                      QStringList subtitleLines = {}, QString trailing = {})
-        : icon(icon), iconColor(std::move(iconColor)), title(std::move(title)), subtitleLines(std::move(subtitleLines)),
-          trailing(std::move(trailing)) {}
+    AppListRowContent(MaterialIcon icon = {}, std::optional<QColor> iconColor = std::nullopt,
+                      QString title = {}, QStringList subtitleLines = {}, QString trailing = {})
+        : icon(icon), iconColor(std::move(iconColor)), title(std::move(title)),
+          subtitleLines(std::move(subtitleLines)), trailing(std::move(trailing)) {}
 
     MaterialIcon icon;
     std::optional<QColor> iconColor;

@@ -27,10 +27,11 @@ QAbstractScrollArea *scrollAreaOf(QWidget *list) {
 
 } // namespace
 
-AppSearchListPanel::AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title, QWidget *parent)
-    : QWidget(parent), m_search(search), m_searchHolder(new QWidget), m_list(list), m_scrollArea(scrollAreaOf(list)),
-      m_grid(qobject_cast<AppDataGrid *>(list) != nullptr), m_layout(new QVBoxLayout(this)),
-      m_window(new WindowWidthWatch(this)) {
+AppSearchListPanel::AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title,
+                                       QWidget *parent)
+    : QWidget(parent), m_search(search), m_searchHolder(new QWidget), m_list(list),
+      m_scrollArea(scrollAreaOf(list)), m_grid(qobject_cast<AppDataGrid *>(list) != nullptr),
+      m_layout(new QVBoxLayout(this)), m_window(new WindowWidthWatch(this)) {
     auto *searchLayout = new QVBoxLayout(m_searchHolder);
     searchLayout->setContentsMargins(searchPadding, searchPadding, searchPadding, searchPadding);
     searchLayout->addWidget(search);
@@ -55,11 +56,14 @@ AppSearchListPanel::AppSearchListPanel(AppSearchRow *search, QWidget *list, cons
     m_layout->addWidget(m_box);
     if (auto *grid = qobject_cast<AppDataGrid *>(list))
         grid->setInSearchPanel(true);
-    connect(m_window, &WindowWidthWatch::widthChanged, this, [this](int width) { arrange(width >= gridBreakpoint); });
+    connect(m_window, &WindowWidthWatch::widthChanged, this,
+            [this](int width) { arrange(width >= gridBreakpoint); });
     arrange(isWide());
 }
 
-bool AppSearchListPanel::isWide() const { return m_window->width() >= gridBreakpoint; }
+bool AppSearchListPanel::isWide() const {
+    return m_window->width() >= gridBreakpoint;
+}
 
 void AppSearchListPanel::arrange(bool wide) {
     if (m_wide == wide)
@@ -89,6 +93,7 @@ void AppSearchListPanel::arrange(bool wide) {
         m_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     }
     m_list->show();
+    setTabOrder(m_search->clearButton(), m_list);
     if (m_scrollArea) {
         m_scrollArea->setVerticalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         delete m_fade;

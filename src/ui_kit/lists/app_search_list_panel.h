@@ -27,7 +27,8 @@ class AppSearchListPanel : public QWidget {
     Q_OBJECT
 public:
     // An empty title makes the box a plain frame.
-    AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title = {}, QWidget *parent = nullptr);
+    AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title = {},
+                       QWidget *parent = nullptr);
 
     bool isWide() const;
     QWidget *box() const { return m_box; }

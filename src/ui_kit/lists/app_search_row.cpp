@@ -14,7 +14,8 @@
 #include <QStyle>
 
 AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
-    : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit), m_search(new QPushButton), m_clear(new QPushButton) {
+    : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit), m_search(new QPushButton),
+      m_clear(new QPushButton) {
     m_box->setObjectName(QStringLiteral("searchBox"));
     auto *boxLayout = new QHBoxLayout(m_box);
     boxLayout->setContentsMargins(10, 0, 10, 0);
@@ -52,9 +53,13 @@ AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
     });
 }
 
-QString AppSearchRow::text() const { return m_edit->text(); }
+QString AppSearchRow::text() const {
+    return m_edit->text();
+}
 
-void AppSearchRow::setText(const QString &text) { m_edit->setText(text); }
+void AppSearchRow::setText(const QString &text) {
+    m_edit->setText(text);
+}
 
 void AppSearchRow::setHint(const QString &hint) {
     m_edit->setPlaceholderText(hint);

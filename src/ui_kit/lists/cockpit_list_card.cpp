@@ -20,13 +20,16 @@ constexpr int placeholderPaddingY = 14;
 
 } // namespace
 
-CockpitListCard::CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing, QWidget *parent)
-    : CockpitListCard(title, emptyText, sizing, new QWidget, parent) {}
+CockpitListCard::CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing,
+                                 QWidget *parent)
+    : CockpitListCard(title, emptyText, sizing, new QWidget, parent) {
+}
 
 CockpitListCard::CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing, QWidget *body,
                                  QWidget *parent)
-    : AppContainerWithTitle(title, body, 0, sizing, parent), m_title(title), m_emptyText(emptyText), m_sizing(sizing),
-      m_body(body), m_bodyLayout(new QVBoxLayout(body)), m_searchBar(new QFrame), m_search(new AppSearchRow) {
+    : AppContainerWithTitle(title, body, 0, sizing, parent), m_title(title), m_emptyText(emptyText),
+      m_sizing(sizing), m_body(body), m_bodyLayout(new QVBoxLayout(body)), m_searchBar(new QFrame),
+      m_search(new AppSearchRow) {
     m_bodyLayout->setContentsMargins(0, 0, 0, 0);
     m_bodyLayout->setSpacing(0);
 
@@ -73,13 +76,21 @@ void CockpitListCard::setEmptyText(const QString &text) {
     refresh();
 }
 
-QString CockpitListCard::placeholderText() const { return m_placeholder; }
+QString CockpitListCard::placeholderText() const {
+    return m_placeholder;
+}
 
-QString CockpitListCard::query() const { return m_search->text(); }
+QString CockpitListCard::query() const {
+    return m_search->text();
+}
 
-void CockpitListCard::setQuery(const QString &query) { m_search->setText(query); }
+void CockpitListCard::setQuery(const QString &query) {
+    m_search->setText(query);
+}
 
-bool CockpitListCard::isSearchShown() const { return !m_searchBar->isHidden(); }
+bool CockpitListCard::isSearchShown() const {
+    return !m_searchBar->isHidden();
+}
 
 void CockpitListCard::setSearchShown(bool shown) {
     m_searchBar->setVisible(shown);
@@ -125,7 +136,9 @@ void CockpitListCard::refresh() {
     } else if (m_sizing == Sizing::expand) {
         m_placeholder.clear();
         auto *list = new LazyListView;
-        list->setItems(int(m_shown.size()), [this, shown = m_shown](int index, QWidget *) { return m_build(shown.at(index)); });
+        list->setItems(int(m_shown.size()), [build = m_build, shown = m_shown](int index, QWidget *) {
+            return build(shown.at(index));
+        });
         replaceBody(list, true);
     } else {
         m_placeholder.clear();
@@ -143,7 +156,8 @@ QWidget *CockpitListCard::placeholder(QWidget *content) {
     auto *area = new QWidget;
     area->setMinimumHeight(placeholderMinHeight);
     auto *layout = new QVBoxLayout(area);
-    layout->setContentsMargins(placeholderPaddingX, placeholderPaddingY, placeholderPaddingX, placeholderPaddingY);
+    layout->setContentsMargins(placeholderPaddingX, placeholderPaddingY, placeholderPaddingX,
+                               placeholderPaddingY);
     // A message takes the whole width and centres its lines; the spinner keeps its size.
     if (qobject_cast<AppText *>(content))
         layout->addWidget(content, 0, Qt::AlignTop);

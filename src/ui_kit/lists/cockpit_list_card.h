@@ -7,11 +7,14 @@
 // empty text when nothing is shown, or the items: as a list that builds only what is in view and
 // fills the card when it expands, otherwise as a plain column.
 //
-//     auto *card = new CockpitListCard(l10n().notesNav(), l10n().noEntriesFound(), CockpitListCard::Sizing::expand);
-//     watch(this, notesProvider, [card](const AsyncValue<ActivityList> &notes) {
+//     auto *card = new CockpitListCard(l10n().notesNav(), l10n().noEntriesFound(),
+//     CockpitListCard::Sizing::expand); watch(this, notesProvider, [card](const AsyncValue<ActivityList>
+//     &notes) {
 //         card->showValue<Activity>(
-//             notes, [](const Activity &a, const QString &query) { return a.subject.contains(query, Qt::CaseInsensitive); },
-//             [](const Activity &a) { return new AppListRow({MaterialIcons::note, {}, a.subject, {a.date}}); });
+//             notes, [](const Activity &a, const QString &query) { return a.subject.contains(query,
+//             Qt::CaseInsensitive); },
+//             [](const Activity &a) { return new AppListRow({MaterialIcons::note, {}, a.subject, {a.date}});
+//             });
 //     });
 
 #include "platform/providers/async_value.h"
@@ -44,10 +47,12 @@ public:
     // The three states of an asynchronous list in one call.
     template<typename T>
     void showValue(const AsyncValue<QList<T>> &items, std::function<bool(const T &, const QString &)> filter,
-              std::function<QWidget *(const T &)> build) {
+                   std::function<QWidget *(const T &)> build) {
         if (const QList<T> *list = items.valueOrNull()) {
-            showItems(int(list->size()), [list = *list, filter](int i, const QString &q) { return filter(list.at(i), q); },
-                      [list = *list, build](int i) { return build(list.at(i)); });
+            showItems(
+                int(list->size()),
+                [list = *list, filter](int i, const QString &q) { return filter(list.at(i), q); },
+                [list = *list, build](int i) { return build(list.at(i)); });
         } else if (items.hasError()) {
             showError();
         } else {
@@ -74,7 +79,8 @@ public:
 private:
     enum class State { loading, error, items };
 
-    CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing, QWidget *body, QWidget *parent);
+    CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing, QWidget *body,
+                    QWidget *parent);
 
     void refresh();
     void retranslate();

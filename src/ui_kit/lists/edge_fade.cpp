@@ -13,7 +13,8 @@ constexpr qreal strengthStep = 0.01;
 
 } // namespace
 
-EdgeFade::EdgeFade(QAbstractScrollArea *list, int rightWidth) : QWidget(list), m_list(list), m_rightWidth(rightWidth) {
+EdgeFade::EdgeFade(QAbstractScrollArea *list, int rightWidth)
+    : QWidget(list), m_list(list), m_rightWidth(rightWidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     list->viewport()->installEventFilter(this);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &EdgeFade::scrolled);

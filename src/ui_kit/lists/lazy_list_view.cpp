@@ -38,7 +38,8 @@ protected:
 
 } // namespace
 
-LazyListView::LazyListView(QWidget *parent) : QAbstractScrollArea(parent), m_focusMark(new FocusMark(viewport())) {
+LazyListView::LazyListView(QWidget *parent)
+    : QAbstractScrollArea(parent), m_focusMark(new FocusMark(viewport())) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -119,7 +120,9 @@ void LazyListView::resizeEvent(QResizeEvent *event) {
     relayout();
 }
 
-void LazyListView::scrollContentsBy(int, int) { relayout(); }
+void LazyListView::scrollContentsBy(int, int) {
+    relayout();
+}
 
 bool LazyListView::viewportEvent(QEvent *event) {
     // A built widget whose contents changed asks for a new layout: measure the widgets anew.
@@ -246,7 +249,8 @@ void LazyListView::relayout(Measure measure) {
         bar->setRange(0, int(std::max<qint64>(0, total - viewport()->height())));
         bar->setPageStep(viewport()->height());
         if (anchor)
-            bar->setValue(int(m_offsets[std::size_t(anchor->index)] + qRound(anchor->fraction * heightOf(anchor->index))));
+            bar->setValue(int(m_offsets[std::size_t(anchor->index)] +
+                              qRound(anchor->fraction * heightOf(anchor->index))));
         if (!layoutPass(bar->value()))
             break;
     }
@@ -358,7 +362,8 @@ int LazyListView::indexAt(qint64 y) {
 
 int LazyListView::measure(QWidget *widget) const {
     const int width = viewport()->width();
-    const int height = widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    const int height =
+        widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
     return std::max(1, height);
 }
 

@@ -14,12 +14,22 @@ QFont withPixelSize(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
-QFont body() { return withPixelSize(14); }
-QFont title() { return withPixelSize(14, QFont::Bold); }
-QFont small() { return withPixelSize(12); }
-QFont smallSemiBold() { return withPixelSize(12, QFont::DemiBold); }
+QFont body() {
+    return withPixelSize(14);
+}
+QFont title() {
+    return withPixelSize(14, QFont::Bold);
+}
+QFont small() {
+    return withPixelSize(12);
+}
+QFont smallSemiBold() {
+    return withPixelSize(12, QFont::DemiBold);
+}
 
-int lineHeight(const QFont &font) { return QFontMetrics(font).height(); }
+int lineHeight(const QFont &font) {
+    return QFontMetrics(font).height();
+}
 
 void drawLine(QPainter &painter, const QString &text, const QFont &font, const QColor &color, QRect box,
               Qt::Alignment alignment) {
@@ -32,7 +42,8 @@ void drawLine(QPainter &painter, const QString &text, const QFont &font, const Q
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(box, int(alignment | Qt::AlignVCenter), metrics.elidedText(line, Qt::ElideRight, box.width()));
+    painter.drawText(box, int(alignment | Qt::AlignVCenter),
+                     metrics.elidedText(line, Qt::ElideRight, box.width()));
 }
 
 QStringList wrapLines(const QString &text, const QFont &font, int width, int maxLines) {
@@ -53,7 +64,8 @@ QStringList wrapLines(const QString &text, const QFont &font, int width, int max
             break;
         line.setLineWidth(width);
         if (lines.size() + 1 == maxLines) {
-            const QString rest = breakable.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
+            const QString rest =
+                breakable.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
             lines.append(QFontMetrics(font).elidedText(rest.trimmed(), Qt::ElideRight, width));
             break;
         }
@@ -64,6 +76,8 @@ QStringList wrapLines(const QString &text, const QFont &font, int width, int max
 }
 
 // Black at 6 %, the shade of a pressed control in the style sheet.
-QColor pressedShade() { return {0, 0, 0, 15}; }
+QColor pressedShade() {
+    return {0, 0, 0, 15};
+}
 
 } // namespace rowPainting

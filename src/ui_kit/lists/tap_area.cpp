@@ -24,7 +24,9 @@ void TapArea::setOnTap(std::function<void()> action) {
         unsetCursor();
 }
 
-void TapArea::setOnLongPress(std::function<void()> action) { m_onLongPress = std::move(action); }
+void TapArea::setOnLongPress(std::function<void()> action) {
+    m_onLongPress = std::move(action);
+}
 
 void TapArea::tap() {
     emit tapped();
@@ -49,7 +51,8 @@ void TapArea::mousePressEvent(QMouseEvent *event) {
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent *event) {
-    if (m_pressed && (event->position().toPoint() - m_pressAt).manhattanLength() > QApplication::startDragDistance()) {
+    if (m_pressed &&
+        (event->position().toPoint() - m_pressAt).manhattanLength() > QApplication::startDragDistance()) {
         m_hold.stop();
         setPressed(false);
     }

@@ -3,12 +3,15 @@
 #include <QEvent>
 #include <QWidget>
 
-WindowWidthWatch::WindowWidthWatch(QWidget *widget) : QObject(widget), m_widget(widget), m_width(widget->window()->width()) {
+WindowWidthWatch::WindowWidthWatch(QWidget *widget)
+    : QObject(widget), m_widget(widget), m_width(widget->window()->width()) {
     widget->installEventFilter(this);
     follow();
 }
 
-int WindowWidthWatch::width() const { return m_widget->window()->width(); }
+int WindowWidthWatch::width() const {
+    return m_widget->window()->width();
+}
 
 bool WindowWidthWatch::eventFilter(QObject *watched, QEvent *event) {
     // A widget learns only of its own new parent; a new window further up shows it anew.

@@ -45,17 +45,23 @@ INSTANTIATE_TEST_SUITE_P(
     Months, CalendarGridTest,
     testing::Values(
         // January 2024 begins on a Monday: no day of December.
-        GridCase{"MondayFirst", QDate(2024, 1, 1), QDate(2024, 1, 1),
-                 {QDate(2024, 1, 1), QDate(2024, 1, 8), QDate(2024, 1, 15), QDate(2024, 1, 22), QDate(2024, 1, 29),
-                  QDate(2024, 2, 5)}},
+        GridCase{"MondayFirst",
+                 QDate(2024, 1, 1),
+                 QDate(2024, 1, 1),
+                 {QDate(2024, 1, 1), QDate(2024, 1, 8), QDate(2024, 1, 15), QDate(2024, 1, 22),
+                  QDate(2024, 1, 29), QDate(2024, 2, 5)}},
         // October 2023 begins on a Sunday: six days of September first.
-        GridCase{"SundayFirst", QDate(2023, 10, 1), QDate(2023, 9, 25),
-                 {QDate(2023, 9, 25), QDate(2023, 10, 2), QDate(2023, 10, 9), QDate(2023, 10, 16), QDate(2023, 10, 23),
-                  QDate(2023, 10, 30)}},
+        GridCase{"SundayFirst",
+                 QDate(2023, 10, 1),
+                 QDate(2023, 9, 25),
+                 {QDate(2023, 9, 25), QDate(2023, 10, 2), QDate(2023, 10, 9), QDate(2023, 10, 16),
+                  QDate(2023, 10, 23), QDate(2023, 10, 30)}},
         // February 2021 (28 days) begins on a Monday: four rows of February, two of March.
-        GridCase{"FebruaryNonLeap", QDate(2021, 2, 1), QDate(2021, 2, 1),
-                 {QDate(2021, 2, 1), QDate(2021, 2, 8), QDate(2021, 2, 15), QDate(2021, 2, 22), QDate(2021, 3, 1),
-                  QDate(2021, 3, 8)}}),
+        GridCase{"FebruaryNonLeap",
+                 QDate(2021, 2, 1),
+                 QDate(2021, 2, 1),
+                 {QDate(2021, 2, 1), QDate(2021, 2, 8), QDate(2021, 2, 15), QDate(2021, 2, 22),
+                  QDate(2021, 3, 1), QDate(2021, 3, 8)}}),
     [](const testing::TestParamInfo<GridCase> &info) { return info.param.name; });
 
 TEST(BrantelCalendarControllerTest, ChangesMonthAcrossTheYearAndKeepsTheSelection) {

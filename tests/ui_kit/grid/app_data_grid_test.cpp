@@ -38,17 +38,21 @@ TEST_P(GridSlotTest, FixedColumnsKeepTheirWidthAndFlexibleOnesShareTheRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, GridSlotTest,
-    testing::Values(
-        // 500 - 90 fixed - 2 * 10 spacing = 390 for flex 1 : 2.
-        SlotCase{"FixedThenFlexible", {{"Nr.", 1, 90}, {"Betreff", 1}, {"Kunde", 2}}, 500, {0, 100, 240}, {90, 130, 260}},
-        // The last slot has no space on its right.
-        SlotCase{"OnlyFlexible", {{"A", 1}, {"B", 1}}, 210, {0, 110}, {100, 100}},
-        // Rounding never loses a pixel: the flexible columnSlots fill the width.
-        SlotCase{"Rounding", {{"A", 1}, {"B", 1}, {"C", 1}}, 121, {0, 43, 87}, {33, 34, 34}},
-        SlotCase{"FixedOnly", {{"A", 1, 40}, {"B", 1, 60}}, 500, {0, 50}, {40, 60}}),
-    [](const testing::TestParamInfo<SlotCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Columns, GridSlotTest,
+                         testing::Values(
+                             // 500 - 90 fixed - 2 * 10 spacing = 390 for flex 1 : 2.
+                             SlotCase{"FixedThenFlexible",
+                                      {{"Nr.", 1, 90}, {"Betreff", 1}, {"Kunde", 2}},
+                                      500,
+                                      {0, 100, 240},
+                                      {90, 130, 260}},
+                             // The last slot has no space on its right.
+                             SlotCase{"OnlyFlexible", {{"A", 1}, {"B", 1}}, 210, {0, 110}, {100, 100}},
+                             // Rounding never loses a pixel: the flexible columnSlots fill the width.
+                             SlotCase{
+                                 "Rounding", {{"A", 1}, {"B", 1}, {"C", 1}}, 121, {0, 43, 87}, {33, 34, 34}},
+                             SlotCase{"FixedOnly", {{"A", 1, 40}, {"B", 1, 60}}, 500, {0, 50}, {40, 60}}),
+                         [](const testing::TestParamInfo<SlotCase> &info) { return info.param.name; });
 
 QList<AppGridColumn> jobColumns() {
     return {{QStringLiteral("Nr."), 1, 70},
@@ -164,17 +168,23 @@ class GridCellSubtitleTest : public testing::TestWithParam<SubtitleCase> {};
 
 TEST_P(GridCellSubtitleTest, OneLineJoinsTheLinesWithCommas) {
     const SubtitleCase &c = GetParam();
-    const AppGridCell cell(AppGridCell::Content(QStringLiteral("Titel"), c.subtitle).setSubtitleMaxLines(c.maxLines));
+    const AppGridCell cell(
+        AppGridCell::Content(QStringLiteral("Titel"), c.subtitle).setSubtitleMaxLines(c.maxLines));
     EXPECT_EQ(cell.shownSubtitleLines(1000), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Subtitles, GridCellSubtitleTest,
-    testing::Values(SubtitleCase{"TwoLinesJoined", "Musterstraße 1\n12345 Musterstadt", 1, {"Musterstraße 1, 12345 Musterstadt"}},
-                    SubtitleCase{"BlankLinesDropped", "A\n\n B \n", 1, {"A, B"}},
-                    SubtitleCase{"TwoLinesKept", "Musterstraße 1\n12345 Musterstadt", 2, {"Musterstraße 1", "12345 Musterstadt"}},
-                    SubtitleCase{"BlankLeftOut", "   ", 1, {}}),
-    [](const testing::TestParamInfo<SubtitleCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Subtitles, GridCellSubtitleTest,
+                         testing::Values(SubtitleCase{"TwoLinesJoined",
+                                                      "Musterstraße 1\n12345 Musterstadt",
+                                                      1,
+                                                      {"Musterstraße 1, 12345 Musterstadt"}},
+                                         SubtitleCase{"BlankLinesDropped", "A\n\n B \n", 1, {"A, B"}},
+                                         SubtitleCase{"TwoLinesKept",
+                                                      "Musterstraße 1\n12345 Musterstadt",
+                                                      2,
+                                                      {"Musterstraße 1", "12345 Musterstadt"}},
+                                         SubtitleCase{"BlankLeftOut", "   ", 1, {}}),
+                         [](const testing::TestParamInfo<SubtitleCase> &info) { return info.param.name; });
 
 TEST(AppGridCellTest, RegistersTheTrimmedTitleAndLeavesBlankTextsOut) {
     const AppGridCell cell({QStringLiteral("  Kunde 4 "), QStringLiteral("Ort")});

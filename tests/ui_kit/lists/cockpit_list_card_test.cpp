@@ -23,8 +23,11 @@ const QList<QString> notes{QStringLiteral("Angebot MÃ¼ller"), QStringLiteral("RÃ
 
 void showNotes(CockpitListCard &card, const AsyncValue<QList<QString>> &value) {
     card.showValue<QString>(
-        value, [](const QString &note, const QString &query) { return note.contains(query, Qt::CaseInsensitive); },
-        [](const QString &note) { return new AppListRow({{}, {}, note, {}, {}}); });
+        value,
+        [](const QString &note, const QString &query) { return note.contains(query, Qt::CaseInsensitive); },
+        [](const QString &note) {
+            return new AppListRow({{}, {}, note, {}, {}});
+        });
 }
 
 TEST(CockpitListCardTest, FiltersByTheTrimmedQueryAndCountsTheShownItemsInTheTitle) {
@@ -54,7 +57,8 @@ TEST(CockpitListCardTest, ShowsLoadingAndTheErrorMessage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(card.findChildren<AppSpinner *>().size(), 1);
 
-    showNotes(card, AsyncValue<QList<QString>>::failure(std::make_exception_ptr(std::runtime_error("offline"))));
+    showNotes(card,
+              AsyncValue<QList<QString>>::failure(std::make_exception_ptr(std::runtime_error("offline"))));
     EXPECT_EQ(card.placeholderText(), QStringLiteral("Konnte nicht geladen werden."));
     ActiveLanguage::instance().set(QStringLiteral("en"));
     const QString english = card.placeholderText();
@@ -84,7 +88,8 @@ TEST(CockpitListCardTest, TheFilterButtonTogglesTheSearchBarAndHidingKeepsTheQue
 }
 
 TEST(CockpitListCardTest, AnExpandingCardBuildsItsItemsLazily) {
-    CockpitListCard card(QStringLiteral("Neuigkeiten"), QStringLiteral("Nichts Neues."), CockpitListCard::Sizing::expand);
+    CockpitListCard card(QStringLiteral("Neuigkeiten"), QStringLiteral("Nichts Neues."),
+                         CockpitListCard::Sizing::expand);
     QList<QString> many;
     for (int i = 0; i < 5000; ++i)
         many.append(QStringLiteral("Eintrag %1").arg(i));

@@ -24,7 +24,8 @@ using ui_kit_testing::TestWindow;
 
 TEST(AppListRowTest, RegistersItsTitleAndRunsTapAndLongPress) {
     TestWindow window(400, 200);
-    auto *row = new AppListRow({{}, {}, QStringLiteral("Rückruf Schmidt"), {QStringLiteral("Heute")}, {}}, &window);
+    auto *row =
+        new AppListRow({{}, {}, QStringLiteral("Rückruf Schmidt"), {QStringLiteral("Heute")}, {}}, &window);
     row->setGeometry(0, 0, 400, row->sizeHint().height());
     row->show();
     EXPECT_EQ(DebugName::of(row), QStringLiteral("AppListRow \"Rückruf Schmidt\""));
@@ -110,7 +111,8 @@ TEST(AppSearchListPanelTest, NarrowWindowsPutTheListBelowTheBoxWithoutScrollBars
     TestWindow window(500, 600);
     auto *layout = new QVBoxLayout(&window);
     LazyListView *list = tallList();
-    auto *panel = new AppSearchListPanel(new AppSearchRow(QStringLiteral("Suchen")), list, QStringLiteral("Kontakte"));
+    auto *panel =
+        new AppSearchListPanel(new AppSearchRow(QStringLiteral("Suchen")), list, QStringLiteral("Kontakte"));
     layout->addWidget(panel);
     settle();
     EXPECT_FALSE(panel->isWide());
