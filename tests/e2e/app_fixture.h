@@ -1,0 +1,146 @@
+#pragma once
+
+// The app's real root, offscreen, against planocloud-sim over real HTTP: a fresh app-data folder
+// per test and one in-memory secure store that outlives restarts of the app within the test.
+
+#include "app/brantel_app.h"
+#include "data/storage_providers.h"
+#include "features/login/login_screen.h"
+#include "features/shell/app_drawer.h"
+#include "features/shell/app_shell_scaffold.h"
+#include "features/shell/drawer_entry.h"
+#include "infrastructure/storage/secure_store_provider.h"
+#include "infrastructure/storage/windows_app_storage.h"
+#include "integration/login_fixture.h"
+#include "l10n/l10n.h"
+#include "platform/router/router.h"
+#include "ui_kit/components/app_input_field.h"
+#include "ui_kit/components/app_primary_button.h"
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace app_testing {
+
+using login_testing::demoLogin;
+using login_testing::text;
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dataFolder.isValid());
+        m_previousDataHome = qgetenv(WindowsAppStorage::baseFolderVariable());
+        qputenv(WindowsAppStorage::baseFolderVariable(), dataFolder.path().toUtf8());
+        ActiveLanguage::instance().set(QStringLiteral("de"));
+    }
+
+    void TearDown() override {
+        stop();
+        qputenv(WindowsAppStorage::baseFolderVariable(), m_previousDataHome);
+    }
+
+    // Starts (or restarts) the app; every location it shows is recorded in `locations`.
+    BrantelApp &start() {
+        stop();
+        locations.clear();
+        const QStringList arguments{QStringLiteral("--api-host=") + text(sim.baseUrl())};
+        app = std::make_unique<BrantelApp>(arguments, nullptr, [this](ProviderContainer &container) {
+            container.overrideWith(secureStoreProvider, secureStore);
+        });
+        locations << app->router().currentLocation();
+        QObject::connect(&app->router(), &Router::locationChanged, app.get(),
+                         [this](const QString &location) { locations << location; });
+        app->resize(1000, 720);
+        app->show();
+        return *app;
+    }
+
+    // Ends the app as a process end would: once the work it left running (the configuration
+    // download after a login) has let go of the database, which is then closed.
+    void stop() {
+        if (!app)
+            return;
+        const std::weak_ptr<AppDatabase> database = app->container().read(appDatabaseProvider);
+        app.reset();
+        ASSERT_TRUE(waitUntil([&] { return database.expired(); })) << "the database stays open";
+    }
+
+    QString location() const { return app->router().currentLocation(); }
+
+    // Processes events until the condition holds; false when it still does not after the timeout.
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000) {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    ::testing::AssertionResult reaches(const QString &path) {
+        if (waitUntil([&] { return location() == path; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "still at " << location().toStdString() << " instead of "
+                                             << path.toStdString() << " (seen: "
+                                             << locations.join(QStringLiteral(", ")).toStdString() << ")";
+    }
+
+    template<typename Screen> Screen *current() const {
+        return qobject_cast<Screen *>(app->router().navigator().currentPage());
+    }
+
+    // Fills the login form as a user types and presses the button.
+    void logInThroughTheForm(const std::string &username, bool keep) {
+        ASSERT_TRUE(reaches(QStringLiteral("/login")));
+        LoginScreen *form = current<LoginScreen>();
+        ASSERT_NE(form, nullptr);
+        const planocloud::DemoLogin &login = demoLogin(username);
+        for (auto [field, value] : {std::pair{form->clientCodeField(), text(login.tenant)},
+                                    std::pair{form->usernameField(), text(login.username)},
+                                    std::pair{form->passwordField(), text(login.password)}}) {
+            field->lineEdit()->clear();
+            QTest::keyClicks(field->lineEdit(), value);
+        }
+        form->saveCheckBox()->setChecked(keep);
+        QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    }
+
+    // The shell of the page shown now.
+    AppShellScaffold *shell() const {
+        QWidget *page = app->router().navigator().currentPage();
+        return page ? page->findChild<AppShellScaffold *>() : nullptr;
+    }
+
+    QStringList drawerLabels() const {
+        QStringList labels;
+        for (const DrawerEntry *entry : shell()->drawer()->placeEntries())
+            labels << entry->text();
+        return labels;
+    }
+
+    DrawerEntry *drawerEntry(const QString &label) const {
+        for (DrawerEntry *entry : shell()->drawer()->placeEntries()) {
+            if (entry->text() == label)
+                return entry;
+        }
+        return nullptr;
+    }
+
+    login_testing::RunningSimulator sim;
+    testing_support::TempFolder dataFolder;
+    std::shared_ptr<SecureStore> secureStore =
+        std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>());
+    std::unique_ptr<BrantelApp> app;
+    QStringList locations;
+
+private:
+    QByteArray m_previousDataHome;
+};
+
+} // namespace app_testing
