@@ -134,6 +134,34 @@ void BM_Grid10kScrollAndResizeStall(benchmark::State &state) {
 }
 BENCHMARK(BM_Grid10kScrollAndResizeStall)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The same resizes of a window without the grid: what resizing and painting a window costs here
+// anyway, to read the grid's figure against.
+void BM_EmptyWindowResizeStall(benchmark::State &state) {
+    applyThemeOnce();
+    double longestMs = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(1000, 720);
+        window.show();
+        QCoreApplication::processEvents();
+        qint64 longest = 0;
+        const auto resizeTo = [&](int width) {
+            const qint64 start = threadCpuNs();
+            window.resize(width, 720);
+            QCoreApplication::processEvents();
+            window.repaint();
+            longest = std::max(longest, threadCpuNs() - start);
+        };
+        for (int width = 1000; width >= 600; width -= 25)
+            resizeTo(width);
+        for (int width = 600; width <= 1000; width += 25)
+            resizeTo(width);
+        longestMs = std::max(longestMs, double(longest) / 1e6);
+    }
+    state.counters["max_stall_ms"] = longestMs;
+}
+BENCHMARK(BM_EmptyWindowResizeStall)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BRANTEL_FIGURE("grid_10k_first_paint_ms", "ms", [](const bench::Results &r) {
@@ -144,4 +172,7 @@ BRANTEL_FIGURE("grid_10k_scroll_step_ms", "ms", [](const bench::Results &r) {
 });
 BRANTEL_FIGURE("grid_10k_max_stall_ms", "ms", [](const bench::Results &r) {
     return r.counter("BM_Grid10kScrollAndResizeStall/iterations:3", "max_stall_ms");
+});
+BRANTEL_FIGURE("empty_window_resize_max_stall_ms", "ms", [](const bench::Results &r) {
+    return r.counter("BM_EmptyWindowResizeStall/iterations:3", "max_stall_ms");
 });

@@ -31,6 +31,7 @@ AppGridCell::AppGridCell(Content content, QWidget *parent) : QWidget(parent) {
 
 void AppGridCell::setContent(Content content) {
     m_content = std::move(content);
+    m_linesWidth = -1;
     const QString title = m_content.title.trimmed();
     setAccessibleName(title);
     setAccessibleDescription(m_content.subtitle.value_or(QString()));
@@ -44,6 +45,7 @@ void AppGridCell::setPresentation(Presentation presentation) {
         presentation.secondLineTop == m_presentation.secondLineTop)
         return;
     m_presentation = presentation;
+    m_linesWidth = -1;
     updateGeometry();
     update();
 }
@@ -57,6 +59,14 @@ int AppGridCell::subtitleLines() const {
 }
 
 QStringList AppGridCell::shownSubtitleLines(int width) const {
+    if (width != m_linesWidth) {
+        m_lines = subtitleLinesAt(width);
+        m_linesWidth = width;
+    }
+    return m_lines;
+}
+
+QStringList AppGridCell::subtitleLinesAt(int width) const {
     const QString subtitle = m_content.subtitle.value_or(QString());
     if (subtitle.trimmed().isEmpty())
         return {};

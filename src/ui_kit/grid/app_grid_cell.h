@@ -87,7 +87,11 @@ protected:
 
 private:
     int subtitleLines() const;
+    QStringList subtitleLinesAt(int width) const;
 
     Content m_content;
     Presentation m_presentation;
+    // The subtitle lines at the width last asked for: layout and paint ask several times.
+    mutable int m_linesWidth = -1;
+    mutable QStringList m_lines;
 };

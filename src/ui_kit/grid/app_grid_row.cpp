@@ -72,6 +72,7 @@ void AppGridRow::setCells(Cells cells) {
             titles.append(content.title.trimmed());
     }
     setAccessibleName(titles.join(QStringLiteral(", ")));
+    m_computed.reset();
     updatePresentations();
     updateGeometry();
     apply();
@@ -85,6 +86,7 @@ void AppGridRow::setSideMargins(bool margins) {
     if (margins == m_sideMargins)
         return;
     m_sideMargins = margins;
+    m_computed.reset();
     updateGeometry();
     apply();
 }
@@ -119,6 +121,7 @@ void AppGridRow::followWindow(int width) {
     if (wide == m_wide)
         return;
     m_wide = wide;
+    m_computed.reset();
     updatePresentations();
     updateGeometry();
     apply();
@@ -162,7 +165,9 @@ int AppGridRow::cellHeight(int column, int width) const {
 }
 
 AppGridRow::Arrangement AppGridRow::arrange(int width) const {
-    return m_wide ? arrangeTable(width) : arrangeCard(width);
+    if (!m_computed || m_computed->first != width)
+        m_computed.emplace(width, m_wide ? arrangeTable(width) : arrangeCard(width));
+    return m_computed->second;
 }
 
 AppGridRow::Arrangement AppGridRow::arrangeTable(int width) const {

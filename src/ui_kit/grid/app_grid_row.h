@@ -18,6 +18,9 @@
 
 #include <QList>
 
+#include <optional>
+#include <utility>
+
 class WindowWidthWatch;
 
 class AppGridRow : public TapArea {
@@ -77,6 +80,8 @@ private:
     Cells m_cells;
     QList<QWidget *> m_cellWidgets;
     Arrangement m_arrangement;
+    // The arrangement last computed and its width: measuring and placing ask for the same one.
+    mutable std::optional<std::pair<int, Arrangement>> m_computed;
     bool m_wide = true;
     bool m_sideMargins = true;
     WindowWidthWatch *m_window;

@@ -5,14 +5,41 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <map>
+
 namespace rowPainting {
 
-QFont withPixelSize(int pixelSize, QFont::Weight weight) {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    return font;
+namespace {
+
+// Rows ask for the same few fonts and line heights on every layout and paint; they are made
+// once per application font.
+struct SizedFont {
+    QFont font;
+    int lineHeight;
+};
+
+const SizedFont &sizedFont(int pixelSize, QFont::Weight weight) {
+    static QString family;
+    static std::map<std::pair<int, int>, SizedFont> fonts;
+    const QFont application = QApplication::font();
+    if (application.family() != family) {
+        family = application.family();
+        fonts.clear();
+    }
+    const std::pair<int, int> key{pixelSize, int(weight)};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font = application;
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        found = fonts.emplace(key, SizedFont{font, QFontMetrics(font).height()}).first;
+    }
+    return found->second;
 }
+
+} // namespace
+
+QFont withPixelSize(int pixelSize, QFont::Weight weight) { return sizedFont(pixelSize, weight).font; }
 
 QFont body() {
     return withPixelSize(14);
@@ -28,6 +55,8 @@ QFont smallSemiBold() {
 }
 
 int lineHeight(const QFont &font) {
+    if (font.pixelSize() > 0)
+        return sizedFont(font.pixelSize(), font.weight()).lineHeight;
     return QFontMetrics(font).height();
 }
 
