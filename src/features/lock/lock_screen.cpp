@@ -54,6 +54,7 @@ LockScreen::LockScreen(QWidget *parent)
 
     auto *column = new QWidget;
     column->setMaximumWidth(maxContentWidth);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(12);

@@ -74,6 +74,8 @@ LoginScreen::LoginScreen(QWidget *parent)
     card->setObjectName(QStringLiteral("loginCard"));
     card->setStyleSheet(QStringLiteral("AppCard#loginCard { border-radius: 8px; }"));
     card->setMaximumWidth(cardMaxWidth);
+    // Centred, yet as wide as the page allows up to the maximum.
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("loginContent"));

@@ -1,0 +1,165 @@
+#include "e2e/auth_fixture.h"
+
+#include "features/login/login_screen.h"
+#include "l10n/l10n.h"
+#include "ui_kit/components/app_input_field.h"
+#include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/dots_progress.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <chrono>
+
+using namespace auth_testing;
+using feature_testing::dialogText;
+using feature_testing::openDialog;
+
+namespace {
+
+class LoginScreenTest : public AuthFixture {
+protected:
+    LoginScreenTest() { ActiveLanguage::instance().set(QStringLiteral("de")); }
+
+    // The form as the router shows it once the start-up check found no session.
+    LoginScreen &showScreen() {
+        startApp();
+        EXPECT_TRUE(waitForStatus(AuthStatus::loggedOut));
+        screen = new LoginScreen(&window);
+        window.resize(480, 800);
+        screen->resize(window.size());
+        window.show();
+        return *screen;
+    }
+
+    void type(AppInputField *field, const QString &text) {
+        field->lineEdit()->clear();
+        QTest::keyClicks(field->lineEdit(), text);
+    }
+
+    void fill(const QString &clientCode, const QString &user, const QString &secret) {
+        type(screen->clientCodeField(), clientCode);
+        type(screen->usernameField(), user);
+        type(screen->passwordField(), secret);
+    }
+
+    // The text of the next login alert, which is then closed with its button.
+    QString nextAlert() {
+        ModalOverlay *overlay = nullptr;
+        if (!waitUntil([&] { return (overlay = openDialog(window)) != nullptr; }))
+            return QStringLiteral("<no alert>");
+        const QString text = dialogText(*overlay);
+        QTest::mouseClick(overlay->findChild<AppPrimaryButton *>(), Qt::LeftButton);
+        const QPointer<ModalOverlay> closing(overlay);
+        waitUntil([&] { return !closing || !closing->isVisible(); });
+        return text;
+    }
+
+    QWidget window;
+    QPointer<LoginScreen> screen;
+};
+
+struct MissingEntryCase {
+    const char *name;
+    const char *clientCode;
+    const char *user;
+    const char *secret;
+    const char *message;
+};
+
+class MissingEntryTest : public LoginScreenTest, public testing::WithParamInterface<MissingEntryCase> {};
+
+TEST_P(MissingEntryTest, NamesTheFirstMissingEntryAndAsksNobody) {
+    const MissingEntryCase &c = GetParam();
+    showScreen();
+    fill(QString::fromUtf8(c.clientCode), QString::fromUtf8(c.user), QString::fromUtf8(c.secret));
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    const QString alert = nextAlert();
+    EXPECT_TRUE(alert.contains(QStringLiteral("Fehler bei der Anmeldung"))) << alert.toStdString();
+    EXPECT_TRUE(alert.contains(QString::fromUtf8(c.message))) << alert.toStdString();
+    EXPECT_EQ(sim.requestCount("DISCOVERY"), 0);
+    EXPECT_EQ(sim.requestCount("LOGIN"), 0);
+    EXPECT_EQ(screen->passwordField()->text(), QString::fromUtf8(c.secret)) << "the entries stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingEntryTest,
+    testing::Values(
+        MissingEntryCase{"TenantFirst", "", "", "", "Sie haben keinen Kundennamen angegeben."},
+        MissingEntryCase{"BlankUsername", "demo", "  ", "secret", "Sie haben keinen Benutzernamen angegeben."},
+        MissingEntryCase{"BlanksOnlyPassword", "demo", "m.keller", "   ", "Sie haben kein Kennwort angegeben."}),
+    [](const testing::TestParamInfo<MissingEntryCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LoginScreenTest, EnterInAnyFieldLogsInWithTrimmedEntries) {
+    showScreen();
+    fill(QStringLiteral(" demo "), QStringLiteral(" m.keller "), QStringLiteral(" ") + password + QStringLiteral(" "));
+    QTest::keyClick(screen->usernameField()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(waitForStatus(AuthStatus::loggedIn));
+    EXPECT_EQ(sim.requestCount("LOGIN"), 1);
+    EXPECT_EQ(openDialog(window), nullptr);
+}
+
+TEST_F(LoginScreenTest, WhileBusyTheButtonIsDisabledAndTheProgressShows) {
+    showScreen();
+    sim.faults().delay("", "LOGIN", std::chrono::milliseconds(800));
+    fill(tenant, username, password);
+    auto *dots = screen->findChild<DotsProgress *>();
+    ASSERT_NE(dots, nullptr);
+    EXPECT_TRUE(dots->isHidden());
+
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return authState().busy; }));
+    EXPECT_FALSE(screen->loginButton()->isEnabled());
+    EXPECT_FALSE(dots->isHidden());
+    QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+    QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
+
+    ASSERT_TRUE(waitForStatus(AuthStatus::loggedIn));
+    EXPECT_EQ(sim.requestCount("LOGIN"), 1);
+}
+
+TEST_F(LoginScreenTest, TwoRefusalsWithTheSameMessageShowTheAlertTwice) {
+    showScreen();
+    fill(tenant, username, QStringLiteral("wrong password"));
+    QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
+    const QString first = nextAlert();
+    QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
+    const QString second = nextAlert();
+    EXPECT_TRUE(first.contains(QStringLiteral("Fehler bei der Anmeldung"))) << first.toStdString();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(sim.requestCount("LOGIN"), 2);
+    EXPECT_TRUE(screen->loginButton()->isEnabled());
+}
+
+TEST_F(LoginScreenTest, AFailedConnectionShowsTheGenericText) {
+    ActiveLanguage::instance().set(QStringLiteral("en"));
+    showScreen();
+    sim.faults().httpStatus("", "DISCOVERY", 503);
+    fill(tenant, username, password);
+    QTest::keyClick(screen->clientCodeField()->lineEdit(), Qt::Key_Enter);
+    const QString alert = nextAlert();
+    EXPECT_TRUE(alert.contains(QStringLiteral("Login error"))) << alert.toStdString();
+    EXPECT_TRUE(alert.contains(QStringLiteral("Login failed. Please check the connection and try again.")))
+        << alert.toStdString();
+}
+
+TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
+    startApp();
+    runTask(auth()->login(tenant, password, true, username));
+    runTask(auth()->logout());
+
+    screen = new LoginScreen(&window);
+    type(screen->clientCodeField(), QStringLiteral("other"));
+    ASSERT_TRUE(waitUntil([&] { return screen->saveCheckBox()->isChecked(); }));
+    EXPECT_EQ(screen->clientCodeField()->text(), QStringLiteral("other"));
+    EXPECT_EQ(screen->usernameField()->text(), username);
+    EXPECT_EQ(screen->passwordField()->text(), password);
+
+    auto *untouched = new LoginScreen(&window);
+    ASSERT_TRUE(waitUntil([&] { return untouched->saveCheckBox()->isChecked(); }));
+    EXPECT_EQ(untouched->clientCodeField()->text(), tenant);
+}
+
+} // namespace
