@@ -12,6 +12,7 @@
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -54,7 +55,6 @@ LockScreen::LockScreen(QWidget *parent)
 
     auto *column = new QWidget;
     column->setMaximumWidth(maxContentWidth);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(12);
@@ -69,7 +69,12 @@ LockScreen::LockScreen(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addStretch(1);
-    layout->addWidget(column, 0, Qt::AlignHCenter);
+    // Centred, as wide as the screen allows up to the maximum.
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addStretch(1);
 
     retranslateWith(this, [=, this] {

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,8 +75,6 @@ LoginScreen::LoginScreen(QWidget *parent)
     card->setObjectName(QStringLiteral("loginCard"));
     card->setStyleSheet(QStringLiteral("AppCard#loginCard { border-radius: 8px; }"));
     card->setMaximumWidth(cardMaxWidth);
-    // Centred, yet as wide as the page allows up to the maximum.
-    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("loginContent"));
@@ -83,7 +82,13 @@ LoginScreen::LoginScreen(QWidget *parent)
     contentLayout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
     contentLayout->setSpacing(20);
     contentLayout->addWidget(new WelcomeHeader);
-    contentLayout->addWidget(card, 0, Qt::AlignHCenter);
+    // Centred, yet as wide as the page allows up to the maximum: the card takes nearly all the
+    // width until it reaches its maximum, the stretches beside it the rest.
+    auto *cardRow = new QHBoxLayout;
+    cardRow->addStretch(1);
+    cardRow->addWidget(card, 1000);
+    cardRow->addStretch(1);
+    contentLayout->addLayout(cardRow);
     contentLayout->addStretch(1);
 
     auto *scroll = new QScrollArea;
