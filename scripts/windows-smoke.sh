@@ -2,8 +2,12 @@
 # Cross-builds the Windows host with a stub engine in place of the app library and proves it
 # under Wine and Xvfb: the host rules' tests natively and under Wine, the smoke test's window
 # checks at 96 and 120 DPI, its argument and resource checks, the exit codes the shell sees, and
-# a screenshot of the program (build-windows-host/screenshot.png). Prints "N passed, M failed"
-# and fails when anything failed.
+# a screenshot of the program (build-windows-host/screenshot.png). Then the real program
+# (scripts/windows-build.sh): the zip unpacked into a folder of its own runs against
+# planocloud-sim, logs in through the form with the credentials kept, is restarted and comes
+# back to the home page from the Credential Manager alone (screenshots in build-windows-host/);
+# the installer installs and uninstalls. Prints "N passed, M failed" and fails when anything
+# failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/bootstrap.sh"
@@ -32,6 +36,7 @@ check() {
 xvfb_pid=""
 wineserver_pid=""
 host_pid=""
+sim_pid=""
 stop() {
   local pid="$1"
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
@@ -41,6 +46,7 @@ stop() {
 }
 cleanup() {
   stop "$host_pid"
+  stop "$sim_pid"
   stop "$wineserver_pid"
   stop "$xvfb_pid"
 }
@@ -52,8 +58,14 @@ summary() {
 }
 
 # Builds. Without them nothing else can run.
-if ! "$root/scripts/build.sh" brantel_host_common_tests; then
-  fail "native build of the host rules' tests"
+if ! "$root/scripts/build.sh" brantel_host_common_tests planocloud-sim; then
+  fail "native build of the host rules' tests and the test server"
+  summary
+  exit 1
+fi
+windows_build="$(absolute "${BRANTEL_WINDOWS_BUILD_DIR:-build-windows}")"
+if ! BRANTEL_WINDOWS_BUILD_DIR="$windows_build" "$root/scripts/windows-build.sh"; then
+  fail "cross build and packages of the Windows program"
   summary
   exit 1
 fi
@@ -164,6 +176,141 @@ check "the shell sees exit code 1 and the reason when the engine fails" exit_cod
 check "the shell sees exit code 0 when the window closes" exit_code_on_close
 check "the program closed like a user closes it ends with exit code 0" screenshot
 check "the screenshot shows the engine's view in the window" view_in_screenshot
+end_step
+
+# The real program, from the zip unpacked into a folder of its own (a space in its path, no
+# trace of the build), against planocloud-sim on loopback. Under Wine, Qt draws text only with
+# the DirectWrite font engine; Wine hands WINEQT_QPA_PLATFORM to the program as QT_QPA_PLATFORM.
+package="$windows_build/package"
+unpacked="$build/unpacked program"
+rm -rf "$unpacked"
+mkdir -p "$unpacked"
+unzip -q "$package"/*-windows-x64.zip -d "$unpacked"
+app="$unpacked/Brantel Mobile Vavuvizud/brantel_mobile.exe"
+
+sim_out="$build/planocloud-sim.out"
+sim_log="$build/planocloud-sim.log"
+"$native_build/tools/planocloud-sim/planocloud-sim" --port 0 --seed --verbose >"$sim_out" 2>"$sim_log" &
+sim_pid=$!
+api_host=""
+for _ in $(seq 100); do
+  api_host="$(sed -n 's/^api-host: //p' "$sim_out")"
+  [ -n "$api_host" ] && break
+  sleep 0.1
+done
+
+app_status=""
+start_app() {
+  WINEQT_QPA_PLATFORM=windows:fontengine=directwrite \
+    timeout 300 "$wine" "$app" "--api-host=$api_host" >>"$build/app-run.log" 2>&1 &
+  host_pid=$!
+}
+# Closed the way a user closes it; the exit code is kept for a check of its own.
+close_app() {
+  app_status=0
+  wine_run taskkill /im brantel_mobile.exe >/dev/null 2>&1 || true
+  wait "$host_pid" || app_status=$?
+  host_pid=""
+}
+closed_with_exit_code_0() { [ "$app_status" = 0 ]; }
+
+# The app's title bar (the theme's orange) inside the window, which Windows shows only after
+# the app's first frame.
+title_bar_shown() {
+  local pixel
+  /usr/bin/import -display "$DISPLAY" -window root "$build/app-probe.png" 2>/dev/null || return 1
+  pixel="$(/usr/bin/convert "$build/app-probe.png" -format '%[pixel:p{640,60}]' info: 2>/dev/null)"
+  [ "$pixel" = "srgb(247,177,91)" ]
+}
+wait_for() {
+  local seconds="$1"
+  shift
+  for _ in $(seq $((seconds * 2))); do
+    "$@" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Requests the server answered since the program started.
+sim_lines_since_start=0
+mark_sim_log() { sim_lines_since_start="$(wc -l <"$sim_log")"; }
+answered() { tail -n +"$((sim_lines_since_start + 1))" "$sim_log" | grep -q "^$1 demo 200$"; }
+not_asked() { ! tail -n +"$((sim_lines_since_start + 1))" "$sim_log" | grep -q "^$1 "; }
+
+# Keyboard input reaches the Wine desktop through the pointer, away from the program's window.
+log_in_through_the_form() {
+  xdotool mousemove 1900 1190
+  xdotool type --delay 80 demo
+  xdotool key Tab
+  xdotool type --delay 80 m.keller
+  xdotool key Tab
+  xdotool type --delay 80 'Keller-2024!'
+  xdotool key Tab Tab space
+  sleep 0.5
+  xdotool key Return
+}
+home_page_reached() { answered LOGIN && answered GET_ZRWKP_CONFIGDATA; }
+home_page_reached_without_login() { answered PING && answered LOGINDATA && not_asked LOGIN; }
+
+begin_step
+# A fresh user: no app data and no kept credentials from an earlier run in this prefix.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvorn IT-Solutions"
+wine_run reg delete 'HKCU\Software\Wine\Credential Manager' /f >/dev/null 2>&1 || true
+rm -f "$build/app-run.log" "$build/app-login.png" "$build/app-home.png" "$build/app-restarted.png"
+mark_sim_log
+start_app
+check "the real program shows its first page" wait_for 90 title_bar_shown
+sleep 2
+/usr/bin/import -display "$DISPLAY" -window root "$build/app-login.png"
+log_in_through_the_form
+check "the login through the form reaches the home page" wait_for 60 home_page_reached
+sleep 3
+/usr/bin/import -display "$DISPLAY" -window root "$build/app-home.png"
+close_app
+check "the real program closed by the user ends with exit code 0" closed_with_exit_code_0
+end_step
+
+begin_step
+mark_sim_log
+start_app
+check "restarted, the program shows a page" wait_for 90 title_bar_shown
+check "restarted, it reaches the home page with the kept session, without the login form" \
+  wait_for 60 home_page_reached_without_login
+sleep 3
+/usr/bin/import -display "$DISPLAY" -window root "$build/app-restarted.png"
+close_app
+check "the restarted program closed by the user ends with exit code 0" closed_with_exit_code_0
+end_step
+stop "$sim_pid"
+sim_pid=""
+
+# The installer: per user, silent, then the uninstaller removes what it wrote.
+installed_folder() { echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/"Brantel Mobile Vavuvizud"; }
+start_menu_entry() {
+  echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/"Brantel Mobile Vavuvizud.lnk"
+}
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\BrantelMobileVavuvizud'
+installed() {
+  local folder
+  folder="$(installed_folder)"
+  [ -f "$folder/brantel_mobile.exe" ] && [ -f "$folder/data/app.so" ] && [ -f "$folder/uninstall.exe" ] &&
+    [ -f "$(start_menu_entry)" ] && wine_run reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1
+}
+uninstalled() {
+  [ ! -e "$(installed_folder)" ] && [ ! -e "$(start_menu_entry)" ] &&
+    ! wine_run reg query "$uninstall_key" >/dev/null 2>&1
+}
+
+begin_step
+wine_run "$package"/*-windows-x64-installer.exe /S || true
+end_step
+begin_step
+check "the installer installs for the user: program, Start-menu entry, uninstall entry" installed
+# The uninstaller runs on from a copy of itself; the end of the step waits for it.
+wine_run "$(installed_folder)/uninstall.exe" /S || true
+end_step
+begin_step
+check "the uninstaller removes the program, its Start-menu entry and its uninstall entry" uninstalled
 end_step
 
 begin_step
