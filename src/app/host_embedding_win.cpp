@@ -3,7 +3,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QVariant>
+// Qt's platform headers are not written for -Wpedantic.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
 #include <qpa/qplatformfontdatabase.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 #include <windows.h>
 
