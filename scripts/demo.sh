@@ -1,17 +1,225 @@
 #!/usr/bin/env bash
-# Builds the program and starts it; without a display it runs under Xvfb and saves a screenshot.
+# Builds the program and starts it against a PlanoCloud server: by default planocloud-sim with its
+# demo data on a free loopback port (the demo logins are printed), or any portal named with
+# --api-host / BRANTEL_API_HOST.
+#
+# With a display the program simply starts. Without one (or with --headless) it runs under Xvfb
+# and takes a short tour through the real widgets: logs in through the form with "Anmeldedaten
+# speichern" checked, shows home, the drawer, the settings, every section and each of its tabs,
+# and logs out through the drawer; a screenshot of every step goes to the folder it names.
+#
+#   scripts/demo.sh [--headless] [--language=de|en] [--folder=<dir>]
+#                   [--api-host=<scheme://host[:port]>] [--tenant=<code>] [--user=<name>]
+#                   [--password-file=<file>]
+#
+# The same settings come from BRANTEL_API_HOST, BRANTEL_TENANT, BRANTEL_USER and
+# BRANTEL_PASSWORD. A password is never taken on the command line, where other users of the
+# machine could read it: use --password-file or BRANTEL_PASSWORD.
+#
+# The program's app-data folder and its secure store (a private gnome-keyring) stay inside the
+# demo folder (default: <build folder>/demo), which the script prints.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" brantel_mobile
-program="$root/build/host/linux/brantel_mobile"
-if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != "--headless" ]; then
-  exec "$program"
+
+# The tour, run by this script itself inside Xvfb and the private keyring; the secrets reach it
+# through the environment, never through a command line.
+tour() {
+  set -euo pipefail
+  local wid step=0 x
+  "$DEMO_PROGRAM" --api-host="$DEMO_API_HOST" >"$DEMO_FOLDER/app.log" 2>&1 &
+  tour_app=$!
+  trap 'kill "$tour_app" 2>/dev/null || true' EXIT
+  wid=""
+  for _ in $(seq 1 150); do
+    wid="$(xdotool search --onlyvisible --name '^Brantel Mobile' 2>/dev/null | head -n 1 || true)"
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  [ -n "$wid" ] || { echo "demo.sh: the program opened no window" >&2; cat "$DEMO_FOLDER/app.log" >&2; exit 1; }
+  xdotool windowfocus --sync "$wid" || true
+
+  shot() {
+    step=$((step + 1))
+    import -window "$wid" "$DEMO_SHOTS/$(printf '%02d' "$step")-$1.png"
+    echo "  $(printf '%02d' "$step")-$1.png"
+  }
+  # A digest of what the window shows now, to tell whether a key changed anything.
+  look() { import -window "$wid" rgba:- | md5sum | cut -d' ' -f1; }
+  # Whether the page has the shell's settings button at the right end of the title bar: grey or
+  # white pixels of the icon on the saturated orange of the bar (also under a dialog's barrier).
+  has_shell() {
+    local width
+    width="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+    import -window "$wid" -crop "24x24+$((width - 40))+16" +repage png:- |
+      convert png:- -colorspace HSL -channel G -separate +channel -threshold 25% -negate \
+        -format '%[fx:mean>0.05]' info:
+  }
+  # Replaces a field's text with the value, typed as a user types it.
+  type_secret() {
+    xdotool key ctrl+a BackSpace
+    printf '%s' "$1" | xdotool type --delay 20 --file -
+  }
+  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+  tabs() {
+    local name="$1" before after
+    shot "$name-tab1"
+    for tab in 2 3 4 5 6; do
+      before="$(look)"
+      xdotool key Right
+      sleep 0.7
+      after="$(look)"
+      [ "$before" != "$after" ] || break
+      shot "$name-tab$tab"
+    done
+  }
+
+  sleep 4
+  shot login
+  # The form opens with the cursor in the tenant field.
+  type_secret "$DEMO_TENANT"
+  xdotool key Tab
+  type_secret "$DEMO_USER"
+  xdotool key Tab
+  type_secret "$DEMO_PASSWORD"
+  # Past the button to the check box "Anmeldedaten speichern".
+  xdotool key Tab Tab space
+  sleep 0.5
+  shot login-filled
+  xdotool key Return
+  for _ in $(seq 1 60); do
+    [ "$(has_shell)" = 1 ] && break
+    sleep 0.5
+  done
+  [ "$(has_shell)" = 1 ] || { shot login-failed; echo "demo.sh: the login did not reach the home page" >&2; exit 1; }
+  sleep 2
+  # The first login with kept data recommends an app lock; "OK" declines it.
+  shot home-first-login
+  xdotool key Escape
+  sleep 0.7
+  tabs home
+
+  click 24 28
+  sleep 0.7
+  shot drawer
+  xdotool key Escape
+  sleep 0.5
+
+  x="$(( $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') - 28 ))"
+  click "$x" 28
+  sleep 1
+  shot settings
+  xdotool key Escape
+  sleep 0.7
+
+  # Every place after home in the drawer's order; past the last one lies "Abmelden".
+  for section in 1 2 3 4 5; do
+    click 24 28
+    sleep 0.7
+    xdotool key Down
+    sleep 0.3
+    shot "drawer-next-$section"
+    xdotool key Return
+    sleep 2
+    [ "$(has_shell)" = 1 ] || break
+    tabs "section$section"
+  done
+  shot logged-out
+}
+if [ "${1:-}" = --inside-tour ]; then
+  tour
+  exit 0
 fi
-shots="$root/build/demo-screenshots"
-mkdir -p "$shots"
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
-  "$1" & app=$!
-  sleep 3
-  /usr/bin/import -window root "$2/start.png"
-  kill $app' sh "$program" "$shots"
+
+build="${BRANTEL_BUILD_DIR:-$root/build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+
+headless=0
+language=""
+folder="$build/demo"
+api_host="${BRANTEL_API_HOST:-}"
+tenant="${BRANTEL_TENANT:-}"
+user="${BRANTEL_USER:-}"
+password="${BRANTEL_PASSWORD:-}"
+for argument in "$@"; do
+  case "$argument" in
+    --headless) headless=1 ;;
+    --language=*) language="${argument#*=}" ;;
+    --folder=*) folder="${argument#*=}" ;;
+    --api-host=*) api_host="${argument#*=}" ;;
+    --tenant=*) tenant="${argument#*=}" ;;
+    --user=*) user="${argument#*=}" ;;
+    --password-file=*) password="$(cat "${argument#*=}")" ;;
+    --password=*) echo "demo.sh: pass the password with --password-file or BRANTEL_PASSWORD" >&2; exit 2 ;;
+    *) echo "demo.sh: unknown argument $argument" >&2; exit 2 ;;
+  esac
+done
+[ -n "${DISPLAY:-}" ] || headless=1
+case "$folder" in /*) ;; *) folder="$PWD/$folder" ;; esac
+case "$language" in ""|de|en) ;; *) echo "demo.sh: --language is de or en" >&2; exit 2 ;; esac
+
+if [ -n "$api_host" ]; then
+  "$root/scripts/build.sh" brantel_mobile
+else
+  "$root/scripts/build.sh" brantel_mobile planocloud-sim
+fi
+program="$build/host/linux/brantel_mobile"
+
+mkdir -p "$folder"
+shots="$folder/screenshots${language:+-$language}"
+# Every run starts as a fresh installation: no kept login, no app lock.
+rm -rf "$shots" "$folder/data" "$folder/keyring"
+mkdir -p "$shots" "$folder/data"
+
+sim_pid=""
+cleanup() {
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+if [ -z "$api_host" ]; then
+  sim_log="$folder/planocloud-sim.log"
+  "$build/tools/planocloud-sim/planocloud-sim" --port 0 --seed >"$sim_log" 2>&1 &
+  sim_pid=$!
+  for _ in $(seq 1 150); do
+    grep -q '^api-host:' "$sim_log" && break
+    kill -0 "$sim_pid" 2>/dev/null || { cat "$sim_log" >&2; exit 1; }
+    sleep 0.2
+  done
+  api_host="$(sed -n 's/^api-host: //p' "$sim_log")"
+  [ -n "$api_host" ] || { echo "demo.sh: planocloud-sim did not start" >&2; exit 1; }
+  echo "planocloud-sim: $api_host"
+  grep '^login:' "$sim_log"
+  tenant="${tenant:-demo}"
+  user="${user:-m.keller}"
+  if [ -z "$password" ]; then
+    password="$(sed -n "s/^login: tenant=$tenant user=$user password=\([^ ]*\) .*/\1/p" "$sim_log")"
+  fi
+fi
+
+# The app's files and secrets stay inside the demo folder.
+export XDG_DATA_HOME="$folder/data"
+export BRANTEL_KEYRING_HOME="$folder/keyring"
+if [ -n "$language" ]; then
+  export LANGUAGE="$language"
+  if [ "$language" = en ]; then export LC_ALL=en_US.UTF-8; else export LC_ALL=de_DE.UTF-8; fi
+fi
+echo "demo folder: $folder"
+
+if [ "$headless" = 0 ]; then
+  "$root/scripts/with-keyring.sh" "$program" --api-host="$api_host"
+  exit 0
+fi
+
+if [ -z "$tenant" ] || [ -z "$user" ] || [ -z "$password" ]; then
+  echo "demo.sh: the tour needs a tenant, a user and a password (see the usage above)" >&2
+  exit 2
+fi
+
+export DEMO_PROGRAM="$program" DEMO_API_HOST="$api_host" DEMO_FOLDER="$folder" DEMO_SHOTS="$shots"
+export DEMO_TENANT="$tenant" DEMO_USER="$user" DEMO_PASSWORD="$password"
+echo "tour as $user@$tenant against $api_host"
+xvfb-run -a -s "-screen 0 1400x900x24" "$root/scripts/with-keyring.sh" "$root/scripts/demo.sh" --inside-tour
 echo "screenshots: $shots"

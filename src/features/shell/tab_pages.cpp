@@ -33,9 +33,9 @@ void TabPages::showTab(int index) {
 TabPlaceholder::TabPlaceholder(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    auto *text = new AppText;
+    auto *text = new AppText(QString(), AppTextVariant::body, Qt::AlignLeft | Qt::AlignTop);
     text->setObjectName(QStringLiteral("moduleUnavailable"));
-    layout->addWidget(text, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(text);
     layout->addStretch(1);
     retranslateWith(this, [text] { text->setText(l10n().moduleUnavailable()); });
 }

@@ -66,7 +66,8 @@ int TabStrip::count() const { return m_tabBar->count(); }
 void TabStrip::retranslate() {
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QString label = navLabel(l10n(), m_tabs[i].key);
-        m_tabBar->setTabText(i, label);
+        // A single '&' would mark a shortcut letter ("Termine & Aufgaben").
+        m_tabBar->setTabText(i, QString(label).replace(u'&', QStringLiteral("&&")));
         m_tabBar->setAccessibleTabName(i, label);
     }
     DebugName::set(m_tabBar, QStringLiteral("TabBar"));

@@ -102,6 +102,11 @@ TEST_F(ShellTest, SectionTitleFollowsTheSelectedTab) {
     ActiveLanguage::instance().set(QStringLiteral("en"));
     EXPECT_EQ(screen.shell()->title(), QStringLiteral("Sales - Opportunities"));
     EXPECT_EQ(screen.tabStrip()->tabBar()->tabText(3), QStringLiteral("Jobs"));
+
+    SectionScreen cockpit(*sectionAt(QStringLiteral("/business")));
+    cockpit.tabStrip()->setCurrentIndex(1);
+    EXPECT_EQ(cockpit.shell()->title(), QStringLiteral("Business Cockpit - Appointments & tasks"));
+    EXPECT_EQ(cockpit.tabStrip()->tabBar()->tabText(1), QStringLiteral("Appointments && tasks")) << "shown literally";
 }
 
 TEST_F(ShellTest, ShellOpensSettingsAndNavigatesAndLogsOutThroughTheDrawer) {
