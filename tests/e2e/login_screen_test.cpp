@@ -5,7 +5,9 @@
 #include "ui_kit/components/app_input_field.h"
 #include "ui_kit/components/app_primary_button.h"
 #include "ui_kit/components/dots_progress.h"
+#include "ui_kit/theme/brantel_theme.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -160,6 +162,31 @@ TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
     auto *untouched = new LoginScreen(&window);
     ASSERT_TRUE(waitUntil([&] { return untouched->saveCheckBox()->isChecked(); }));
     EXPECT_EQ(untouched->clientCodeField()->text(), tenant);
+}
+
+} // namespace
+
+namespace {
+
+// The form while a login waits for the server, in both languages, for a look by eye. Runs only
+// when BRANTEL_SCREENS_DIR names the folder to write to.
+TEST_F(LoginScreenTest, BusyScreenshot) {
+    const QString folderPath = qEnvironmentVariable("BRANTEL_SCREENS_DIR");
+    if (folderPath.isEmpty())
+        GTEST_SKIP() << "BRANTEL_SCREENS_DIR is not set";
+    BrantelTheme::build().applyTo(*qApp);
+    showScreen();
+    sim.faults().delay("", "LOGIN", std::chrono::milliseconds(3000));
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
+        ActiveLanguage::instance().set(language);
+        fill(tenant, username, password);
+        QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return authState().busy; }));
+        QTest::qWait(300);
+        EXPECT_TRUE(screen->grab().save(folderPath + QStringLiteral("/login_busy_") + language + QStringLiteral(".png")));
+        ASSERT_TRUE(waitForStatus(AuthStatus::loggedIn));
+        runTask(auth()->logout());
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "models/clock.h"
 #include "platform/async/start_detached.h"
 
+#include <utility>
+
 AppLockController::AppLockController(std::shared_ptr<AppLockService> service,
                                      std::shared_ptr<BiometricService> biometrics,
                                      std::function<QCoro::Task<>()> logout)
