@@ -250,6 +250,12 @@ log_in_through_the_form() {
   xdotool key Return
 }
 home_page_reached() { answered LOGIN && answered GET_ZRWKP_CONFIGDATA; }
+# Wine keeps the Credential Manager's entries in its registry, one key per target name.
+kept_in_credential_manager() {
+  local target='HKCU\Software\Wine\Credential Manager\Generic: Brantel Mobile Vavuvizud'
+  wine_run reg query "$target/login.token" >/dev/null 2>&1 &&
+    wine_run reg query "$target/login.password" >/dev/null 2>&1
+}
 home_page_reached_without_login() { answered PING && answered LOGINDATA && not_asked LOGIN; }
 
 begin_step
@@ -268,6 +274,7 @@ sleep 3
 /usr/bin/import -display "$DISPLAY" -window root "$build/app-home.png"
 close_app
 check "the real program closed by the user ends with exit code 0" closed_with_exit_code_0
+check "the token and the kept password are in the Credential Manager" kept_in_credential_manager
 end_step
 
 begin_step
