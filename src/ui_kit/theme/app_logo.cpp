@@ -23,11 +23,22 @@ QPixmap appLogo(int height, qreal devicePixelRatio) {
 }
 
 QPixmap appLogoTinted(int height, const QColor &color, qreal devicePixelRatio) {
-    QPixmap logo = appLogo(height, devicePixelRatio);
+    const QPixmap logo = appLogo(height, devicePixelRatio);
     if (logo.isNull())
         return logo;
-    QPainter painter(&logo);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(logo.rect(), color);
-    return logo;
+    // The emblem's letter is white on orange: filling every visible pixel would turn the emblem
+    // into a blank tile. Light pixels become holes instead, so the letter shows the ground.
+    QImage image = logo.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int lightest = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+            const double cover = qBound(0.0, (255 - lightest) / 64.0, 1.0);
+            line[x] = qRgba(color.red(), color.green(), color.blue(), qRound(qAlpha(pixel) * cover));
+        }
+    }
+    QPixmap tinted = QPixmap::fromImage(image);
+    tinted.setDevicePixelRatio(devicePixelRatio);
+    return tinted;
 }

@@ -13,5 +13,6 @@ inline const QString appLogoPath = QStringLiteral(":/assets/images/brantel_zizad
 // The logo scaled smoothly to `height` logical pixels at the device pixel ratio given.
 QPixmap appLogo(int height, qreal devicePixelRatio = 1.0);
 
-// The same with every visible pixel in one colour (white on the drawer's orange header).
+// The same in one colour (white on the drawer's orange header), light parts such as the
+// emblem's letter left as holes so that they keep their shape.
 QPixmap appLogoTinted(int height, const QColor &color, qreal devicePixelRatio = 1.0);

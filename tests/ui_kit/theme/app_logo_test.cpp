@@ -16,22 +16,28 @@ TEST(AppLogoTest, ScalesTheBundledLogoToTheAskedHeight) {
     }
 }
 
-TEST(AppLogoTest, TintingKeepsTheShapeInOneColour) {
+TEST(AppLogoTest, TintingPaintsOneColourAndCutsOutTheLightLetter) {
     const QImage plain = appLogo(60).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage white = appLogoTinted(60, Qt::white).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(plain.size(), white.size());
     int opaque = 0;
+    int holes = 0;
     for (int y = 0; y < white.height(); ++y) {
         for (int x = 0; x < white.width(); ++x) {
+            const QColor original = plain.pixelColor(x, y);
             const QColor tinted = white.pixelColor(x, y);
-            EXPECT_EQ(tinted.alpha(), plain.pixelColor(x, y).alpha());
-            if (tinted.alpha() == 255) {
-                ++opaque;
+            EXPECT_LE(tinted.alpha(), original.alpha());
+            if (tinted.alpha() > 0) {
                 EXPECT_EQ(tinted.rgb(), QColor(Qt::white).rgb());
             }
+            if (tinted.alpha() == 255)
+                ++opaque;
+            if (original.alpha() == 255 && original.lightness() == 255 && tinted.alpha() == 0)
+                ++holes;
         }
     }
     EXPECT_GT(opaque, 0);
+    EXPECT_GT(holes, 0) << "the emblem's white letter stays visible as a hole";
 }
 
 } // namespace
