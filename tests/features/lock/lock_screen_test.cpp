@@ -79,9 +79,11 @@ TEST_F(LockScreenTest, TheThirdWrongPinLogsOutWithPinAndTokenGone) {
                                                            && screen->unlockButton()->isEnabled());
         }));
     }
-    ASSERT_TRUE(waitUntil([&] { return session->token.isEmpty(); }));
+    // The logout finishes a few turns after the session lost its token.
+    ASSERT_TRUE(waitUntil([&] {
+        return session->token.isEmpty() && container.read(authControllerProvider).status == AuthStatus::loggedOut;
+    }));
     EXPECT_EQ(status(), AppLockStatus::unlocked);
-    EXPECT_EQ(container.read(authControllerProvider).status, AuthStatus::loggedOut);
     EXPECT_EQ(runTask(secureStore->readLockPin()), std::nullopt);
     EXPECT_EQ(runTask(secureStore->readToken()), std::nullopt);
     EXPECT_EQ(config("applock.enabled"), QStringLiteral("0"));
