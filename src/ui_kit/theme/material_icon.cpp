@@ -1,48 +1,9 @@
 #include "ui_kit/theme/material_icon.h"
 
 #include "ui_kit/theme/bundled_fonts.h"
+#include "ui_kit/theme/painted_icon_engine.h"
 
-#include <QIconEngine>
 #include <QPainter>
-
-namespace {
-
-// Disabled icons fade as Material's disabled content does.
-constexpr qreal disabledOpacity = 0.38;
-
-class GlyphIconEngine final : public QIconEngine {
-public:
-    GlyphIconEngine(MaterialIcon icon, QColor color) : m_icon(icon), m_color(std::move(color)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
-        QColor color = m_color;
-        if (mode == QIcon::Disabled)
-            color.setAlphaF(color.alphaF() * disabledOpacity);
-        m_icon.paint(*painter, rect, color);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        QPixmap result(size * scale);
-        result.setDevicePixelRatio(scale);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return result;
-    }
-
-    QIconEngine *clone() const override { return new GlyphIconEngine(m_icon, m_color); }
-    QString key() const override { return QStringLiteral("MaterialIcon"); }
-
-private:
-    MaterialIcon m_icon;
-    QColor m_color;
-};
-
-} // namespace
 
 QFont materialIconFont(int pixelSize) {
     loadBundledFonts();
@@ -53,7 +14,9 @@ QFont materialIconFont(int pixelSize) {
     return font;
 }
 
-QString MaterialIcon::glyph() const { return QString::fromUcs4(&codePoint, 1); }
+QString MaterialIcon::glyph() const {
+    return QString::fromUcs4(&codePoint, 1);
+}
 
 void MaterialIcon::paint(QPainter &painter, const QRectF &box, const QColor &color) const {
     if (isNull())
@@ -76,4 +39,9 @@ QPixmap MaterialIcon::pixmap(int pixelSize, const QColor &color, qreal devicePix
     return result;
 }
 
-QIcon MaterialIcon::icon(const QColor &color) const { return QIcon(new GlyphIconEngine(*this, color)); }
+QIcon MaterialIcon::icon(const QColor &color) const {
+    const MaterialIcon glyphIcon = *this;
+    return paintedIcon(color, [glyphIcon](QPainter &painter, const QRectF &box, const QColor &c) {
+        glyphIcon.paint(painter, box, c);
+    });
+}
