@@ -60,7 +60,7 @@ QLineEdit:focus, QPlainTextEdit:focus { border-bottom: 2px solid @primary; }
 QLineEdit:disabled, QPlainTextEdit:disabled { color: @disabledText; border-bottom: 1px solid @disabledLine; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { background: transparent; border: none; padding: 0; border-radius: 0; }
 AppInputField { background: @surface; }
-AppInputField QLineEdit { background: transparent; border: none; padding: 0; border-radius: 0; font-size: 17px; }
+AppInputField QLineEdit, AppInputField QLineEdit:focus { background: transparent; border: none; padding: 0; border-radius: 0; font-size: 17px; }
 AppFormTextField, AppFormTextField:focus, AppFormTextField:disabled {
     background: transparent; border: none; padding: 0; border-radius: 0; font-size: 14px;
 }
