@@ -37,21 +37,6 @@ QWidget *padded(QWidget *content, int margin = 16) {
     return holder;
 }
 
-QWidget *scrollingColumn(const QList<QWidget *> &items) {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    for (QWidget *item : items)
-        layout->addWidget(item);
-    layout->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(column);
-    return scroll;
-}
-
 struct Job {
     QString number;
     QString subject;

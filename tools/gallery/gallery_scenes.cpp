@@ -50,17 +50,7 @@ QString pick(const char *german, const char *english) {
 
 // A page of the gallery: the title bar and a scrolling column of components.
 AppScaffold *page(const QString &title, const QList<QWidget *> &items) {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
-    for (QWidget *item : items)
-        layout->addWidget(item);
-    layout->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(column);
+    QWidget *scroll = scrollingColumn(items);
     auto *scaffold = new AppScaffold(title, scroll);
     scaffold->titleBar()->setLeadingButton(MaterialIcons::menu, pick("Menü", "Menu"));
     scaffold->titleBar()->addActionButton(MaterialIcons::settings, l10n().settings());
@@ -213,6 +203,21 @@ GalleryScene dialogScene(const QString &id, const QString &title, std::function<
 }
 
 } // namespace
+
+QWidget *scrollingColumn(const QList<QWidget *> &items) {
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(16);
+    for (QWidget *item : items)
+        layout->addWidget(item);
+    layout->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(column);
+    return scroll;
+}
 
 QList<GalleryScene> galleryScenes() {
     QList<GalleryScene> scenes{

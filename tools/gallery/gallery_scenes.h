@@ -18,5 +18,8 @@ struct GalleryScene {
     QSize windowSize{1000, 720};
 };
 
+// Components one below the other with the gallery's margins, scrolling when taller than the page.
+QWidget *scrollingColumn(const QList<QWidget *> &items);
+
 // Every scene, with texts in the active language.
 QList<GalleryScene> galleryScenes();
