@@ -36,7 +36,12 @@ void WelcomeHeader::showEvent(QShowEvent *event) {
 }
 
 void WelcomeHeader::showLogo() {
-    m_logo->setPixmap(appLogo(logoHeight, devicePixelRatioF()));
+    // Scaling the logo is the costliest step of the first frame; do it again only for a screen
+    // of another pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    if (!m_logo->pixmap().isNull() && qFuzzyCompare(m_logo->pixmap().devicePixelRatio(), ratio))
+        return;
+    m_logo->setPixmap(appLogo(logoHeight, ratio));
 }
 
 QString versionText(const QString &appVersion) {
