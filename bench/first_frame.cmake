@@ -5,7 +5,7 @@ add_executable(first_frame_app_probe ${CMAKE_CURRENT_LIST_DIR}/first_frame_app_p
   ${CMAKE_CURRENT_LIST_DIR}/first_frame_report.h)
 target_link_libraries(first_frame_app_probe PRIVATE app)
 brantel_warnings(first_frame_app_probe)
-brantel_use_pch(first_frame_app_probe)
+brantel_use_pch(first_frame_app_probe exe)
 
 add_executable(first_frame_minimal_probe ${CMAKE_CURRENT_LIST_DIR}/first_frame_minimal_probe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/first_frame_report.h)

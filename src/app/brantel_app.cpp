@@ -3,12 +3,12 @@
 #include "app/portrait_rule.h"
 #include "app/router_provider.h"
 #include "app/tap_focus_catcher.h"
-#include "core/locale_controller.h"
+#include "data/locale_controller.h"
 #include "features/lock/app_lifecycle_hook.h"
 #include "infrastructure/network/app_arguments.h"
 #include "observability/sentry_provider_observer.h"
-#include "platform/router/router_view.h"
-#include "ui_kit/support/debug_inspector_host.h"
+#include "navigation/router_view.h"
+#include "ui_kit/dialogs/debug_inspector_host.h"
 #include "ui_kit/theme/brantel_theme.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/router_provider.h"
 
 #include "app/redirect_rule.h"
-#include "core/view_guard.h"
+#include "navigation/view_guard.h"
 #include "features/home/startseite_screen.h"
 #include "features/lock/app_lock_controller.h"
 #include "features/lock/lock_screen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/providers/providers.h"
-#include "platform/router/router.h"
+#include "navigation/router.h"
 
 #include <memory>
 

@@ -37,5 +37,10 @@ private:
 // The active catalogue; German until a language is set.
 inline const AppLocalizations &l10n() { return ActiveLanguage::instance().catalogue(); }
 
+// The text of the active language from a German and English pair written in place.
+inline QString pick(const char *german, const char *english) {
+    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
+}
+
 // Runs `retranslate` now and after every change of the language, while `owner` lives.
 void retranslateWith(QObject *owner, std::function<void()> retranslate);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/router/navigation_observer.h"
+#include "platform/navigation_observer.h"
 
 #include <memory>
 

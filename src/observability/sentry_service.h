@@ -12,7 +12,7 @@
 #include "observability/sentry_scope.h"
 #include "platform/error_reporter.h"
 #include "platform/http/http_client.h"
-#include "platform/router/navigation_observer.h"
+#include "platform/navigation_observer.h"
 
 #include <QJsonObject>
 #include <QObject>

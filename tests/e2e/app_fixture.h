@@ -13,7 +13,7 @@
 #include "infrastructure/storage/windows_app_storage.h"
 #include "integration/login_fixture.h"
 #include "l10n/l10n.h"
-#include "platform/router/router.h"
+#include "navigation/router.h"
 #include "ui_kit/components/app_input_field.h"
 #include "ui_kit/components/app_primary_button.h"
 

@@ -12,16 +12,13 @@
 
 #include "support/run_task.h"
 #include "support/temp_folder.h"
+#include "support/qstring_printing.h"
 
 #include <planocloud_sim/simulator.h>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace login_testing {
 

@@ -4,6 +4,7 @@
 #include "infrastructure/services/plano_time_service.h"
 #include "models/clock.h"
 #include "platform/xml/xml_values.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
@@ -12,10 +13,6 @@
 
 namespace records_testing {
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
 
 class PlanoTimeServiceTest : public RecordsFixture {
 protected:

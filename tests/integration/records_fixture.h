@@ -7,6 +7,7 @@
 #include "infrastructure/network/requests/request_login.h"
 
 #include "support/run_task.h"
+#include "support/qstring_printing.h"
 
 #include <planocloud_sim/simulator.h>
 
@@ -16,10 +17,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace records_testing {
 

@@ -4,19 +4,13 @@
 #include "models/activity_member_list.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 Activity ofType(qint64 key, QString date1 = {}, QString date2 = {}, QString created = {}) {
     return {.date1 = std::move(date1),

@@ -1,17 +1,15 @@
 #include "models/config_data_list.h"
 #include "platform/xml/xml_document.h"
 
+#include "model_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-pugi::xml_document parse(const char *text) {
-    return parseXml(QByteArray(text));
-}
-
 TEST(ConfigDataList, CollectsEntriesAtAnyDepthInDocumentOrder) {
     const auto doc =
-        parse("<data><configdata><id>1</id><data_key>zrwkp.a</data_key><data_type>s</data_type>"
+        parseText("<data><configdata><id>1</id><data_key>zrwkp.a</data_key><data_type>s</data_type>"
               "<data_value> x </data_value></configdata>"
               "<group><list><configdata><data_key>ZRWKP.B</data_key></configdata></list></group>"
               "<configdata><data_key>other</data_key><data_value>y</data_value></configdata></data>");

@@ -3,19 +3,13 @@
 #include "models/contact_statistics.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 Contact company(QString name, QString legalForm, QString city) {
     return {.contactType = "organisation",

@@ -1,17 +1,15 @@
 #include "models/current_user.h"
 #include "platform/xml/xml_document.h"
 
+#include "model_test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-pugi::xml_document parse(const char *text) {
-    return parseXml(QByteArray(text));
-}
-
 TEST(CurrentUser, ReadsEveryFieldByTheWireConventions) {
     const auto doc =
-        parse("<data><userid> 17 </userid><clientuserid>4</clientuserid><usertype>U</usertype>"
+        parseText("<data><userid> 17 </userid><clientuserid>4</clientuserid><usertype>U</usertype>"
               "<username>m.keller</username><fullname> Max Keller </fullname>"
               "<isclientuser>true</isclientuser><allowplanotime> 1 </allowplanotime>"
               "<allowsales>0</allowsales><presencecostcarrierenabled>TRUE</presencecostcarrierenabled>"
@@ -39,7 +37,7 @@ TEST(CurrentUser, ReadsEveryFieldByTheWireConventions) {
 }
 
 TEST(CurrentUser, MissingElementsGiveTheEmptyUser) {
-    const auto doc = parse("<data><userid>abc</userid></data>");
+    const auto doc = parseText("<data><userid>abc</userid></data>");
     EXPECT_EQ(CurrentUser::fromXml(doc.document_element()), CurrentUser());
 }
 

@@ -3,19 +3,13 @@
 #include "models/job_lists.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 Job jobWith(QString number, QString title, QString baseType = QString(), QString offerNumber = QString()) {
     Job job;

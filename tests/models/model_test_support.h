@@ -5,6 +5,7 @@
 
 #include "platform/xml/xml_builder.h"
 #include "platform/xml/xml_document.h"
+#include "support/qstring_printing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,8 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out) {
-    *out << '"' << text.toStdString() << '"';
+inline pugi::xml_document parseText(const char *xml) {
+    return parseXml(QByteArray(xml));
 }
 
 // The record read from the root element of `xml`.

@@ -3,19 +3,13 @@
 #include "models/report_persons_detail_list.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 constexpr qint64 me = 12;
 const QDateTime noon(QDate(2025, 5, 5), QTime(12, 0));

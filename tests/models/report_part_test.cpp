@@ -2,19 +2,13 @@
 #include "models/report_part.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 } // namespace
 

@@ -3,19 +3,13 @@
 #include "models/transfer_report_person_details.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 QString written(const ReportPersonDetail &entry) {
     return writtenXml(

@@ -4,19 +4,13 @@
 #include "models/workflow_states.h"
 
 #include "model_test_support.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 QString labelOf(const QList<WorkflowStatusOption> &options, qint64 value) {
     for (const WorkflowStatusOption &option : options) {

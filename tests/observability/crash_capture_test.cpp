@@ -1,6 +1,6 @@
 #include "observability/sentry_service.h"
 
-#include "infrastructure/network/qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "sentry_test_support.h"
 #include "support/run_task.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 #include "observability/sentry_dsn.h"
 #include "observability/sentry_options.h"
 
-#include "infrastructure/network/qstring_printing.h"
+#include "support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 

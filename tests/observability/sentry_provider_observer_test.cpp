@@ -5,7 +5,7 @@
 #include "platform/providers/providers.h"
 #include "platform/xml/xml_document.h"
 
-#include "infrastructure/network/qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "sentry_test_support.h"
 #include "support/run_task.h"
 

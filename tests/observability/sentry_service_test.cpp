@@ -1,7 +1,7 @@
 #include "infrastructure/network/server_exceptions.h"
 #include "observability/sentry_service.h"
 
-#include "infrastructure/network/qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "sentry_test_support.h"
 #include "support/run_task.h"
 

@@ -3,7 +3,7 @@
 #include "infrastructure/network/requests/request_login.h"
 
 #include "infrastructure/network/fake_http_client.h"
-#include "infrastructure/network/qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "sentry_test_support.h"
 #include "support/run_task.h"
 

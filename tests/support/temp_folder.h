@@ -19,7 +19,7 @@ public:
 
 private:
     static QString baseFolder() {
-        const QString base = qEnvironmentVariable("BRANTEL_TEST_TMP", QDir::tempPath());
+        const QString base = qEnvironmentVariable("BRANTEL_TEST_TMP", QStringLiteral(BRANTEL_TEST_TMP_DEFAULT));
         QDir().mkpath(base);
         return base;
     }

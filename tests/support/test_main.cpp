@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 int main(int argc, char **argv) {
-    // Widget tests need a platform; the offscreen one needs no display.
+    // Every case runs under the same conditions, whoever starts it: widget tests on the offscreen
+    // platform (no display needed), dates in a zone with daylight saving, UTF-8 text.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("LANG", "C.UTF-8");
+    tzset();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,7 +1,7 @@
 #include "gallery_window.h"
 
 #include "l10n/l10n.h"
-#include "ui_kit/support/debug_inspector_host.h"
+#include "ui_kit/dialogs/debug_inspector_host.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

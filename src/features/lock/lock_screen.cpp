@@ -22,10 +22,6 @@ namespace {
 
 constexpr int lockIconSize = 56;
 
-QString pick(const char *german, const char *english) {
-    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
 std::shared_ptr<AppLockController> lockController() {
     return ProviderContainer::current().read(appLockProvider.notifier());
 }

@@ -4,7 +4,7 @@
 // enabled and available. A wrong PIN only clears the field; the third in a row logs out.
 
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
-#include "platform/router/navigator.h"
+#include "navigation/navigator.h"
 
 #include <qcoro/qcorotask.h>
 

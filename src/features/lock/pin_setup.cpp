@@ -8,14 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-
-QString pick(const char *german, const char *english) {
-    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
-} // namespace
-
 QCoro::Task<std::optional<QString>> promptNewPin(QWidget *context) {
     const QPointer<QWidget> window = context ? context->window() : nullptr;
     const QString label = pick("PIN (4–8 Ziffern)", "PIN (4–8 digits)");

@@ -32,10 +32,6 @@ constexpr int pageMargin = 25;
 constexpr int cardMaxWidth = 550;
 constexpr int cardPadding = 20;
 
-QString pick(const char *german, const char *english) {
-    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
-}
-
 } // namespace
 
 LoginScreen::LoginScreen(QWidget *parent)

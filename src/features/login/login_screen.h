@@ -6,7 +6,7 @@
 
 #include "features/login/auth_state.h"
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
-#include "platform/router/navigator.h"
+#include "navigation/navigator.h"
 
 #include <qcoro/qcorotask.h>
 

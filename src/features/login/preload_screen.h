@@ -5,7 +5,7 @@
 // check ends.
 
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
-#include "platform/router/navigator.h"
+#include "navigation/navigator.h"
 
 #include <QPropertyAnimation>
 

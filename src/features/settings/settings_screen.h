@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/router/navigator.h"
-#include "platform/router/page.h"
+#include "navigation/navigator.h"
+#include "navigation/page.h"
 
 class AppScaffold;
 class QToolButton;

@@ -1,6 +1,6 @@
 #include "features/shell/tab_pages.h"
 
-#include "core/view_guard.h"
+#include "navigation/view_guard.h"
 #include "l10n/l10n.h"
 #include "ui_kit/components/app_text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/shell/app_section.h"
-#include "platform/router/navigator.h"
-#include "platform/router/page.h"
+#include "navigation/navigator.h"
+#include "navigation/page.h"
 
 class AppShellScaffold;
 class TabPages;

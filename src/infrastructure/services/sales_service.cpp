@@ -10,11 +10,11 @@
 
 namespace {
 
-QList<Opportunity> readOpportunities(const ApiResponse &response) {
+QList<Opportunity> readSalesOpportunities(const ApiResponse &response) {
     return recordFromData<OpportunityList>(response).opportunities;
 }
 
-QList<Job> readJobs(const ApiResponse &response) {
+QList<Job> readSalesJobs(const ApiResponse &response) {
     return recordFromData<JobList>(response).jobs;
 }
 
@@ -27,11 +27,11 @@ QCoro::Task<bool> sendOpportunity(std::shared_ptr<ApiClient> api, RequestSetOppo
 } // namespace
 
 QCoro::Task<QList<Opportunity>> SalesService::getOpportunityList() const {
-    return m_api->sendAndRead(RequestGetOpportunityList(), readOpportunities);
+    return m_api->sendAndRead(RequestGetOpportunityList(), readSalesOpportunities);
 }
 
 QCoro::Task<QList<Opportunity>> SalesService::getOpportunityList4Object(QString contactGuid) const {
-    return m_api->sendAndRead(RequestGetOpportunitiesList4Object(std::move(contactGuid)), readOpportunities);
+    return m_api->sendAndRead(RequestGetOpportunitiesList4Object(std::move(contactGuid)), readSalesOpportunities);
 }
 
 QCoro::Task<bool> SalesService::setOpportunity(Opportunity opportunity) const {
@@ -39,9 +39,9 @@ QCoro::Task<bool> SalesService::setOpportunity(Opportunity opportunity) const {
 }
 
 QCoro::Task<QList<Job>> SalesService::getJobList4Sales(QString filter) const {
-    return m_api->sendAndRead(RequestGetJobList4Sales(QStringLiteral("job"), std::move(filter)), readJobs);
+    return m_api->sendAndRead(RequestGetJobList4Sales(QStringLiteral("job"), std::move(filter)), readSalesJobs);
 }
 
 QCoro::Task<QList<Job>> SalesService::getOfferList4Sales(QString filter) const {
-    return m_api->sendAndRead(RequestGetJobList4Sales(QStringLiteral("offer"), std::move(filter)), readJobs);
+    return m_api->sendAndRead(RequestGetJobList4Sales(QStringLiteral("offer"), std::move(filter)), readSalesJobs);
 }

@@ -4,7 +4,7 @@
 #include "platform/async/object_guard.h"
 #include "platform/async/start_detached.h"
 #include "ui_kit/calendar/brantel_calendar_controller.h"
-#include "ui_kit/dialogs/date_time_pickers.h"
+#include "ui_kit/pickers/date_time_pickers.h"
 
 namespace {
 

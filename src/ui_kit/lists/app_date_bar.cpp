@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int barHeight = 50;
-constexpr int paddingX = 8;
+constexpr int dateBarPaddingX = 8;
 constexpr int groupSpacing = 4;
 constexpr int trailingSpacing = 8;
 
@@ -118,15 +118,15 @@ void AppDateBar::arrange() {
 
     const QSize arrow = m_previous->sizeHint();
     const int arrows = 2 * arrow.width() + 2 * groupSpacing;
-    const int room = qMax(0, width() - 2 * paddingX - trailingReserve - arrows);
+    const int room = qMax(0, width() - 2 * dateBarPaddingX - trailingReserve - arrows);
     const int titleWidth = qMin(m_title->fontMetrics().horizontalAdvance(m_title->fullText()) + 2, room);
     const int groupWidth = arrows + titleWidth;
 
-    int x = paddingX;
+    int x = dateBarPaddingX;
     if (isCentred()) {
         // Centred in the bar, but never under the trailing controls.
-        x = qMax(paddingX,
-                 qMin((width() - groupWidth) / 2, width() - paddingX - trailingReserve - groupWidth));
+        x = qMax(dateBarPaddingX,
+                 qMin((width() - groupWidth) / 2, width() - dateBarPaddingX - trailingReserve - groupWidth));
     }
     const int middle = height() / 2;
     m_previous->setGeometry(x, middle - arrow.height() / 2, arrow.width(), arrow.height());
@@ -136,7 +136,7 @@ void AppDateBar::arrange() {
     x += titleWidth + groupSpacing;
     m_next->setGeometry(x, middle - arrow.height() / 2, arrow.width(), arrow.height());
 
-    int right = width() - paddingX;
+    int right = width() - dateBarPaddingX;
     for (qsizetype i = m_trailing.size() - 1; i >= 0; --i) {
         QWidget *control = m_trailing.at(i);
         const QSize size = control->sizeHint();

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int paddingX = 12;
-constexpr int paddingY = 10;
+constexpr int rowPaddingX = 12;
+constexpr int rowPaddingY = 10;
 constexpr int iconSize = 22;
 constexpr int gap = 12;
 
@@ -32,7 +32,7 @@ void AppListRow::setContent(Content content) {
 QSize AppListRow::sizeHint() const {
     const int texts = rowPainting::lineHeight(rowPainting::title()) +
                       int(m_content.subtitleLines.size()) * rowPainting::lineHeight(rowPainting::small());
-    return {240, paddingY + qMax(iconSize, texts) + paddingY + 1};
+    return {240, rowPaddingY + qMax(iconSize, texts) + rowPaddingY + 1};
 }
 
 QSize AppListRow::minimumSizeHint() const {
@@ -49,13 +49,13 @@ void AppListRow::paintEvent(QPaintEvent *) {
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -2));
     }
 
-    int left = paddingX;
+    int left = rowPaddingX;
     if (!m_content.icon.isNull()) {
-        m_content.icon.paint(painter, QRectF(left, paddingY, iconSize, iconSize),
+        m_content.icon.paint(painter, QRectF(left, rowPaddingY, iconSize, iconSize),
                              m_content.iconColor.value_or(BrantelColors::accent));
         left += iconSize + gap;
     }
-    int right = width() - paddingX;
+    int right = width() - rowPaddingX;
     const QFont small = rowPainting::small();
     if (!m_content.trailing.isEmpty()) {
         const QFontMetrics metrics(small);
@@ -63,12 +63,12 @@ void AppListRow::paintEvent(QPaintEvent *) {
         painter.setFont(small);
         painter.setPen(BrantelColors::greyText);
         painter.drawText(
-            QRect(right - trailingWidth, paddingY, trailingWidth, rowPainting::lineHeight(small)),
+            QRect(right - trailingWidth, rowPaddingY, trailingWidth, rowPainting::lineHeight(small)),
             Qt::AlignRight | Qt::AlignVCenter,
             metrics.elidedText(m_content.trailing, Qt::ElideRight, trailingWidth));
         right -= trailingWidth + gap;
     }
-    int y = paddingY;
+    int y = rowPaddingY;
     rowPainting::drawLine(painter, m_content.title, rowPainting::title(), BrantelColors::darkText,
                           QRect(left, y, right - left, 0));
     y += rowPainting::lineHeight(rowPainting::title());

@@ -12,7 +12,7 @@
 
 #include "fake_http_client.h"
 #include "platform/http/loopback_server.h"
-#include "qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "recording_reporter.h"
 #include "support/run_task.h"
 
@@ -229,7 +229,8 @@ TEST_F(ApiClientTest, SendAndReadAppliesTheCommonRuleAfterRelogin) {
 }
 
 TEST_F(ApiClientTest, DownloadReturnsFileBytesUnchanged) {
-    const QByteArray pdf("%PDF-1.7\n\x00\xff binary", 20);
+    static const char bytes[] = "%PDF-1.7\n\x00\xff binary";
+    const QByteArray pdf(bytes, sizeof bytes - 1);
     http->answer(pdf);
 
     EXPECT_EQ(runTask(ApiClient(session, http).downloadBytes(RequestGetFile("1", "2", "f"))), pdf);

@@ -3,7 +3,7 @@
 #include "platform/http/http_errors.h"
 
 #include "fake_http_client.h"
-#include "qstring_printing.h"
+#include "support/qstring_printing.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>

@@ -37,7 +37,7 @@
 #include "infrastructure/network/requests/request_set_report_part.h"
 #include "platform/xml/xml_document.h"
 
-#include "qstring_printing.h"
+#include "support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 

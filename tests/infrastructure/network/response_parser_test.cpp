@@ -2,7 +2,7 @@
 #include "infrastructure/network/response_parser.h"
 #include "platform/xml/xml_document.h"
 
-#include "qstring_printing.h"
+#include "support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 

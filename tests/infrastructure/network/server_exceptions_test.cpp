@@ -1,7 +1,7 @@
 #include "infrastructure/network/api_response.h"
 #include "infrastructure/network/server_exceptions.h"
 
-#include "qstring_printing.h"
+#include "support/qstring_printing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,14 @@
 #include "infrastructure/services/plano_time_service.h"
 #include "models/clock.h"
 
-#include "../network/qstring_printing.h"
+#include "support/qstring_printing.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 constexpr qint64 me = 12;
 

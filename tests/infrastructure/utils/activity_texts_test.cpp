@@ -1,19 +1,13 @@
 #include "infrastructure/utils/activity_texts.h"
 
-#include "../network/qstring_printing.h"
+#include "support/qstring_printing.h"
+#include "support/languages.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AppLocalizations &german() {
-    return AppLocalizations::forLocale(QLocale(QLocale::German));
-}
-const AppLocalizations &english() {
-    return AppLocalizations::forLocale(QLocale(QLocale::English));
-}
 
 Activity activity(qint64 type, QString subject, QString text) {
     return {.activityType = {type}, .subject = std::move(subject), .text = std::move(text)};

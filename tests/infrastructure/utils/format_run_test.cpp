@@ -6,7 +6,7 @@
 
 namespace {
 
-const RunStyle bold{.bold = true};
+const RunStyle boldRun{.bold = true};
 const RunStyle red{.color = 0xFFFF0000u};
 
 TEST(RunStyleTest, CopyWithReplacesGivenFieldsAndClearWins) {
@@ -36,13 +36,13 @@ TEST(RunsEqualTest, ComparesContentNotSplitting) {
         bool equal;
     };
     const QList<Case> cases{
-        {"split runs of one style", {{"ab", bold}, {"c", bold}}, {{"abc", bold}}, true},
+        {"split runs of one style", {{"ab", boldRun}, {"c", boldRun}}, {{"abc", boldRun}}, true},
         {"empty runs ignored", {{"", red}, {"x", {}}, {"", {}}}, {{"x", {}}}, true},
-        {"empty run between equal styles", {{"a", bold}, {"", red}, {"b", bold}}, {{"ab", bold}}, true},
-        {"style differs", {{"abc", bold}}, {{"abc", red}}, false},
+        {"empty run between equal styles", {{"a", boldRun}, {"", red}, {"b", boldRun}}, {{"ab", boldRun}}, true},
+        {"style differs", {{"abc", boldRun}}, {{"abc", red}}, false},
         {"text differs", {{"abc", {}}}, {{"abd", {}}}, false},
-        {"order of styles", {{"a", bold}, {"b", red}}, {{"a", red}, {"b", bold}}, false},
-        {"both empty", {}, {{"", bold}}, true},
+        {"order of styles", {{"a", boldRun}, {"b", red}}, {{"a", red}, {"b", boldRun}}, false},
+        {"both empty", {}, {{"", boldRun}}, true},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(runsEqual(c.a, c.b), c.equal) << c.name;

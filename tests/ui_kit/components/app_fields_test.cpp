@@ -1,6 +1,6 @@
-#include "ui_kit/components/app_date_field.h"
+#include "ui_kit/pickers/app_date_field.h"
 #include "ui_kit/components/app_input_field.h"
-#include "ui_kit/components/app_time_field.h"
+#include "ui_kit/pickers/app_time_field.h"
 
 #include "l10n/l10n.h"
 #include "support/run_task.h"
@@ -65,6 +65,7 @@ TEST(AppDateFieldTest, ShowsDayMonthYearAndReportsThePickedDate) {
 }
 
 TEST(AppTimeFieldTest, FormatsInTheActiveLanguage) {
+    ActiveLanguage::instance().set(QStringLiteral("de"));
     AppTimeField field(QStringLiteral("Beginn"), QTime(14, 5));
     EXPECT_EQ(field.text(), QStringLiteral("14:05"));
     ActiveLanguage::instance().set(QStringLiteral("en"));

@@ -1,6 +1,6 @@
 #include "ui_kit/lists/app_date_bar.h"
 #include "ui_kit/lists/app_list_row.h"
-#include "ui_kit/lists/app_search_list_panel.h"
+#include "ui_kit/panels/app_search_list_panel.h"
 #include "ui_kit/lists/app_search_row.h"
 #include "ui_kit/lists/edge_fade.h"
 #include "ui_kit/lists/lazy_list_view.h"

@@ -1,4 +1,4 @@
-#include "ui_kit/support/debug_inspector_host.h"
+#include "ui_kit/dialogs/debug_inspector_host.h"
 #include "ui_kit/support/debug_name.h"
 
 #include "ui_kit/test_window.h"

@@ -228,7 +228,8 @@ TEST_F(SavesTest, AReportPartIsStoredWithItsDefectsAndInstructionAndDeleted) {
     EXPECT_EQ(textAt(read, "checkinstructions/checkinstruction/guid"), instruction.child_value("guid"));
 
     ASSERT_EQ(save("1").code(), "200");
-    EXPECT_FALSE(report().data().child("parts").child("part"));
+    const Answer emptied = report();
+    EXPECT_FALSE(emptied.data().child("parts").child("part"));
     EXPECT_EQ(save("1").code(), "404");
 }
 

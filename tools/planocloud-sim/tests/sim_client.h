@@ -36,17 +36,21 @@ inline std::string textAt(pugi::xml_node node, const std::string &path) {
     return at(node, path).text().get();
 }
 
+// Nodes point into the answer's document: they are only handed out by an answer that outlives
+// them, so `send(...).data()` (a node into a document about to be destroyed) does not compile.
 struct Answer {
     int status = 0;
     std::string body;
     std::shared_ptr<pugi::xml_document> document = std::make_shared<pugi::xml_document>();
     bool parsed = false;
 
-    pugi::xml_node root() const { return document->document_element(); }
+    pugi::xml_node root() const & { return document->document_element(); }
+    pugi::xml_node root() const && = delete;
     std::string field(const char *name) const { return root().child(name).text().get(); }
     std::string code() const { return field("response_code"); }
     std::string message() const { return field("response_message"); }
-    pugi::xml_node data() const { return root().child("data"); }
+    pugi::xml_node data() const & { return root().child("data"); }
+    pugi::xml_node data() const && = delete;
     std::string dataText(const std::string &path) const { return textAt(data(), path); }
 };
 

@@ -78,7 +78,8 @@ TEST_F(TokenRulesTest, ATokenEndsWithItsLifetime) {
 TEST_F(TokenRulesTest, RightsChangedByTheAdminApplyToTheNextRequest) {
     loginAs("m.keller");
     sim.admin().setRights("demo", "m.keller", {false, true, false});
-    const pugi::xml_node user = send("LOGINDATA").data();
+    const Answer loginData = send("LOGINDATA");
+    const pugi::xml_node user = loginData.data();
     EXPECT_STREQ(user.child_value("allowplanotime"), "0");
     EXPECT_STREQ(user.child_value("allowsales"), "1");
     EXPECT_STREQ(user.child_value("allowservice"), "0");

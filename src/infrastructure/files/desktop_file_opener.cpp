@@ -1,0 +1,8 @@
+#include "infrastructure/files/desktop_file_opener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+bool DesktopFileOpener::open(const QString &path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,19 @@
+#include "navigation/page.h"
+
+#include "navigation/navigator.h"
+
+Page::Page(QWidget *parent) : QWidget(parent) {
+}
+
+QCoro::Task<bool> Page::mayLeave() {
+    co_return true;
+}
+
+QString Page::pageName() const {
+    return objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+}
+
+void Page::requestClose(std::optional<std::any> result) {
+    if (m_navigator)
+        m_navigator->leave(this, std::move(result));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "navigation/navigator.h"
+
+#include <QStackedWidget>
+
+// Hosts the navigator's pages and shows the top one; pages below keep their state while covered.
+class RouterView : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit RouterView(Navigator &navigator, QWidget *parent = nullptr);
+
+private:
+    void showPage(Page *page);
+};

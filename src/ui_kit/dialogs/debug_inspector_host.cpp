@@ -1,0 +1,161 @@
+#include "ui_kit/dialogs/debug_inspector_host.h"
+
+#include "ui_kit/components/app_text.h"
+#include "ui_kit/dialogs/modal_overlay.h"
+#include "ui_kit/support/debug_name.h"
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/material_icons.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int panelMaximumWidth = 460;
+constexpr int panelMaximumHeight = 560;
+
+QLabel *monospaceLabel(const QString &objectName) {
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
+    : QFrame(parent), m_copy(new QToolButton), m_empty(new AppText), m_found(new QWidget),
+      m_id(monospaceLabel(QStringLiteral("inspectorId"))), m_containers(new QWidget),
+      m_containerNames(monospaceLabel(QStringLiteral("inspectorContainers"))) {
+    setAccessibleName(QStringLiteral("Control-Info (Support)"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+
+    auto *header = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(new AppText(QStringLiteral("Control-Info (Support)"), AppTextVariant::title));
+    titles->addWidget(new AppText(QStringLiteral("Esc oder Klick daneben schließt"), AppTextVariant::light));
+    header->addLayout(titles, 1);
+    m_copy->setObjectName(QStringLiteral("inspectorCopy"));
+    m_copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_copy->setIconSize(QSize(18, 18));
+    m_copy->setCursor(Qt::PointingHandCursor);
+    connect(m_copy, &QToolButton::clicked, this, &DebugInspectorPanel::copy);
+    header->addWidget(m_copy, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    auto *divider = new QFrame;
+    divider->setObjectName(QStringLiteral("inspectorDivider"));
+    divider->setFixedHeight(1);
+    layout->addWidget(divider);
+
+    m_empty->setObjectName(QStringLiteral("inspectorEmpty"));
+    m_empty->setText(QStringLiteral("Kein Control erkannt — Maus über ein Element bewegen und dann F1 drücken."));
+    layout->addWidget(m_empty);
+
+    auto *found = new QVBoxLayout(m_found);
+    found->setContentsMargins(0, 0, 0, 0);
+    found->setSpacing(8);
+    found->addWidget(m_id);
+    auto *containers = new QVBoxLayout(m_containers);
+    containers->setContentsMargins(0, 0, 0, 0);
+    containers->setSpacing(4);
+    containers->addWidget(new AppText(QStringLiteral("Enthalten in:"), AppTextVariant::light));
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("inspectorScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(m_containerNames);
+    m_containerNames->setAutoFillBackground(false);
+    containers->addWidget(scroll, 1);
+    found->addWidget(m_containers, 1);
+    layout->addWidget(m_found, 1);
+}
+
+void DebugInspectorPanel::setNames(const QStringList &names) {
+    m_names = names;
+    const bool empty = names.isEmpty();
+    m_copy->setVisible(!empty);
+    m_empty->setVisible(empty);
+    m_found->setVisible(!empty);
+    if (!empty) {
+        m_id->setText(QStringLiteral("ID: ") + names.first());
+        QStringList containers;
+        for (qsizetype i = 1; i < names.size(); ++i)
+            containers.append(QStringLiteral("↳ ") + names.at(i));
+        m_containerNames->setText(containers.join(QLatin1Char('\n')));
+        m_containers->setVisible(names.size() >= 2);
+    }
+    showCopyState(false);
+}
+
+void DebugInspectorPanel::copy() {
+    QApplication::clipboard()->setText(m_names.join(QLatin1Char('\n')));
+    showCopyState(true);
+}
+
+void DebugInspectorPanel::showCopyState(bool copied) {
+    m_copy->setText(copied ? QStringLiteral("Kopiert") : QStringLiteral("Kopieren"));
+    m_copy->setIcon((copied ? MaterialIcons::check : MaterialIcons::content_copy).icon(BrantelColors::accent));
+    m_copy->setAccessibleName(m_copy->text());
+}
+
+DebugInspectorHost::DebugInspectorHost(QWidget *child, QWidget *parent) : QWidget(parent) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+    qApp->installEventFilter(this);
+}
+
+DebugInspectorHost::~DebugInspectorHost() {
+    qApp->removeEventFilter(this);
+    delete m_overlay;
+}
+
+bool DebugInspectorHost::isPanelShown() const { return m_overlay && m_overlay->isVisible(); }
+
+DebugInspectorPanel *DebugInspectorHost::panel() const { return isPanelShown() ? m_panel.data() : nullptr; }
+
+bool DebugInspectorHost::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1) {
+            if (!key->isAutoRepeat())
+                showPanel();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && isPanelShown()) {
+            m_overlay->dismiss();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DebugInspectorHost::showPanel() {
+    const QStringList names = DebugInspector::chain();
+    if (!isPanelShown()) {
+        m_panel = new DebugInspectorPanel;
+        m_overlay = new ModalOverlay(this, m_panel, ModalOverlay::Placement::center, BrantelColors::inspectorBarrier);
+        m_overlay->setPanelWidth([](int windowWidth) { return qMin(panelMaximumWidth, windowWidth - 32); });
+        m_overlay->setMaximumPanelHeight(panelMaximumHeight);
+        m_panel->setNames(names);
+        m_overlay->open();
+        return;
+    }
+    m_panel->setNames(names);
+    m_overlay->updatePanelGeometry();
+}

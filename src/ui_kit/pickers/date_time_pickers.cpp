@@ -1,0 +1,125 @@
+#include "ui_kit/pickers/date_time_pickers.h"
+
+#include "l10n/l10n.h"
+#include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/app_secondary_button.h"
+#include "ui_kit/dialogs/app_dialog_frame.h"
+#include "ui_kit/dialogs/open_dialog.h"
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/material_icons.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+constexpr int chosen = 1;
+
+class TwoDigitSpinBox final : public QSpinBox {
+public:
+    TwoDigitSpinBox(int maximum, const QString &accessibleName) {
+        setObjectName(QStringLiteral("timePickerField"));
+        setRange(0, maximum);
+        setWrapping(true);
+        setButtonSymbols(QAbstractSpinBox::NoButtons);
+        setAlignment(Qt::AlignCenter);
+        setAccessibleName(accessibleName);
+        setMinimumWidth(88);
+    }
+
+protected:
+    QString textFromValue(int value) const override { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+};
+
+} // namespace
+
+QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDate first, QDate last) {
+    auto *frame = new AppDialogFrame(l10n().pick(QStringLiteral("Datum auswählen"), QStringLiteral("Select date")),
+                                     MaterialIcons::calendar_today);
+    auto *calendar = new QCalendarWidget;
+    calendar->setLocale(QLocale());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setGridVisible(false);
+    calendar->setMinimumHeight(280);
+    // Weekends look like every other day, and the month arrows match the app's icons.
+    QTextCharFormat weekend = calendar->weekdayTextFormat(Qt::Monday);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    for (const auto &[name, icon] : {std::pair{"qt_calendar_prevmonth", MaterialIcons::chevron_left},
+                                     std::pair{"qt_calendar_nextmonth", MaterialIcons::chevron_right}}) {
+        if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(name))) {
+            arrow->setIcon(icon.icon(BrantelColors::onPrimary));
+            arrow->setIconSize(QSize(24, 24));
+        }
+    }
+    if (first.isValid())
+        calendar->setMinimumDate(first);
+    if (last.isValid())
+        calendar->setMaximumDate(last);
+    calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
+    calendar->setAccessibleName(frame->accessibleName());
+    frame->addContent(calendar);
+    auto *cancelButton = new AppSecondaryButton(l10n().cancel());
+    auto *okButton = new AppPrimaryButton(l10n().ok());
+    frame->setButtonRow({cancelButton, okButton});
+
+    ModalOverlay *overlay =
+        openDialogFrame(context, frame, okButton, calendar, dialogWidths::minimum, dialogWidths::maximum);
+    auto result = std::make_shared<QDate>();
+    const auto accept = [overlay, calendar, result] {
+        *result = calendar->selectedDate();
+        overlay->done(chosen);
+    };
+    QObject::connect(okButton, &QAbstractButton::clicked, overlay, accept);
+    // Enter or a double click on a day chooses it at once.
+    QObject::connect(calendar, &QCalendarWidget::activated, overlay, accept);
+    QObject::connect(cancelButton, &QAbstractButton::clicked, overlay, [overlay] { overlay->dismiss(); });
+    if (co_await overlay->result() != chosen)
+        co_return std::nullopt;
+    co_return *result;
+}
+
+QCoro::Task<std::optional<QTime>> pickTime(QWidget *context, QTime initial) {
+    auto *frame = new AppDialogFrame(l10n().pick(QStringLiteral("Uhrzeit auswählen"), QStringLiteral("Select time")),
+                                     MaterialIcons::access_time);
+    const QTime start = initial.isValid() ? initial : QTime::currentTime();
+    auto *hours = new TwoDigitSpinBox(23, l10n().pick(QStringLiteral("Stunde"), QStringLiteral("Hour")));
+    auto *minutes = new TwoDigitSpinBox(59, l10n().pick(QStringLiteral("Minute"), QStringLiteral("Minute")));
+    hours->setValue(start.hour());
+    minutes->setValue(start.minute());
+    auto *fields = new QWidget;
+    auto *row = new QHBoxLayout(fields);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    row->addWidget(hours);
+    auto *colon = new QLabel(QStringLiteral(":"));
+    colon->setObjectName(QStringLiteral("timePickerColon"));
+    row->addWidget(colon);
+    row->addWidget(minutes);
+    row->addStretch(1);
+    frame->addContent(fields);
+    auto *cancelButton = new AppSecondaryButton(l10n().cancel());
+    auto *okButton = new AppPrimaryButton(l10n().ok());
+    frame->setButtonRow({cancelButton, okButton});
+
+    ModalOverlay *overlay =
+        openDialogFrame(context, frame, okButton, hours, dialogWidths::minimum, dialogWidths::maximum);
+    auto result = std::make_shared<QTime>();
+    QObject::connect(okButton, &QAbstractButton::clicked, overlay, [overlay, hours, minutes, result] {
+        hours->interpretText();
+        minutes->interpretText();
+        *result = QTime(hours->value(), minutes->value());
+        overlay->done(chosen);
+    });
+    QObject::connect(cancelButton, &QAbstractButton::clicked, overlay, [overlay] { overlay->dismiss(); });
+    if (co_await overlay->result() != chosen)
+        co_return std::nullopt;
+    co_return *result;
+}
