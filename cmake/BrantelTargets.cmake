@@ -119,6 +119,9 @@ function(brantel_unity target)
     target_sources(${target} PRIVATE ${batch_dir}/batch_${batch}.cpp)
   endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  # g++ takes every batched file for a header and warns about file-local types in coroutine
+  # frames and lambdas as if they could break the one-definition rule across files.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # PCH is the layer's precompiled-header kind (core or widgets).
