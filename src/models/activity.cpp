@@ -127,7 +127,7 @@ bool Activity::hasSubject() const {
     return activityType.key != 8 && activityType.key != systemMessageType;
 }
 
-QString Activity::date1ToDate2Readable(const AppLocalizations &l10n) const {
+QStringList Activity::date1ToDate2Parts() const {
     QStringList parts;
     const auto start = date1Value();
     if (hasDate1() && start)
@@ -142,29 +142,10 @@ QString Activity::date1ToDate2Readable(const AppLocalizations &l10n) const {
         if (const auto created = dateCreatedValue())
             parts.append(longForm(*created));
     }
-    return parts.join(l10n.pick(QStringLiteral(" bis "), QStringLiteral(" until ")));
+    return parts;
 }
 
 QString Activity::dateCreatedReadable() const {
     const auto created = dateCreatedValue();
     return created ? longForm(*created) : QString();
-}
-
-QString Activity::ownerDisplayName(const AppLocalizations &l10n) const {
-    return activityType.key == systemMessageType ? QStringLiteral("Brantel") : owner.displayName(l10n);
-}
-
-QString Activity::ownerAsFrom(const AppLocalizations &l10n) const {
-    if (activityType.key == systemMessageType)
-        return l10n.pick(QStringLiteral("von Brantel"), QStringLiteral("by Brantel"));
-    if (owner.objectId == 0)
-        return {};
-    return l10n.pick(QStringLiteral("von "), QStringLiteral("by ")) + owner.displayName(l10n);
-}
-
-QString Activity::regardingsDisplayName(const AppLocalizations &l10n) const {
-    QStringList names;
-    for (const ActivityMember &member : regardings)
-        names.append(member.displayName(l10n));
-    return names.join(QStringLiteral(", "));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/activity_category.h"
 #include "models/activity_member.h"
 #include "models/activity_type.h"
@@ -20,7 +19,8 @@ struct ActivityChanges;
 // The server's record of an appointment, task, note, phone call, e-mail, social message, circular,
 // announcement or system message. Dates stay the server's texts; the *Value getters parse them.
 // The texts that need the MIME codec (display text, list title) are in
-// infrastructure/utils/activity_texts.h.
+// infrastructure/utils/activity_texts.h; the texts in the user's language in
+// features/records/activity_texts_display.h.
 struct Activity {
     // Every field has an initializer, so that a designated initializer may name any of them.
     // 0 for an activity the server has not stored yet.
@@ -71,17 +71,15 @@ struct Activity {
     // Social and system messages have no subject line.
     bool hasSubject() const;
 
-    // "05.03.2025 10:00 bis 11:30": the start, the end (its time only when it is on the start's
-    // day) and, for types without dates, the creation time; empty when none of them parses.
-    QString date1ToDate2Readable(const AppLocalizations &l10n) const;
+    // The start ("05.03.2025 10:00") and the end (its time only when it is on the start's day)
+    // or, for types without dates, the creation time; only those that parse, so at most two.
+    QStringList date1ToDate2Parts() const;
     // The creation time in the long form, or empty.
     QString dateCreatedReadable() const;
-    // "Brantel" for system messages, else the owner's name.
-    QString ownerDisplayName(const AppLocalizations &l10n) const;
-    // "von <owner>" / "by <owner>"; empty when no user owns the activity.
-    QString ownerAsFrom(const AppLocalizations &l10n) const;
-    // The names of the regarded objects, joined by ", ".
-    QString regardingsDisplayName(const AppLocalizations &l10n) const;
+    // System messages come from the app's maker, whoever the server names as owner.
+    bool isSystemMessage() const { return activityType.key == systemMessageType; }
+    // False when the owner is no user (an object id of 0).
+    bool isOwnedByUser() const { return owner.objectId != 0; }
 
     bool operator==(const Activity &) const = default;
 

@@ -23,6 +23,6 @@ void ActivityMember::buildFields(XmlBuilder &builder) const {
     builder.element("displayname", memberName);
 }
 
-QString ActivityMember::displayName(const AppLocalizations &l10n) const {
-    return hasText(memberName) ? memberName : l10n.notSpecified();
+bool ActivityMember::hasName() const {
+    return hasText(memberName);
 }

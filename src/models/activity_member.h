@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "platform/xml/xml_builder.h"
 
 #include <QString>
@@ -23,8 +22,7 @@ struct ActivityMember {
     // Writes the fields into the open `owner` or `regarding` element.
     void buildFields(XmlBuilder &builder) const;
 
-    // The name, or "Nicht angegeben" / "not specified" when it is blank.
-    QString displayName(const AppLocalizations &l10n) const;
+    bool hasName() const;
 
     bool operator==(const ActivityMember &) const = default;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
 #include <QString>
 
 #include <pugixml.hpp>
@@ -13,9 +11,6 @@ struct ActivityType {
 
     // Reads the child `key`.
     static ActivityType fromXml(const pugi::xml_node &node);
-
-    // "Unbekannt" / "Unknown" for a number the app does not know.
-    QString displayName(const AppLocalizations &l10n) const;
 
     bool operator==(const ActivityType &) const = default;
 };

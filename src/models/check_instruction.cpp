@@ -29,12 +29,6 @@ QString CheckInstruction::displayName() const {
     return joinTrimmed(name, description, u" - ");
 }
 
-QString CheckInstruction::instructionTypeName(const AppLocalizations &l10n) const {
-    return isCheckInstruction()
-               ? l10n.pick(QStringLiteral("Prüfanweisung"), QStringLiteral("Check instruction"))
-               : l10n.pick(QStringLiteral("Arbeitsanweisung"), QStringLiteral("Work instruction"));
-}
-
 std::optional<CheckInstruction> CheckInstruction::getBindable(const CheckInstruction &instruction,
                                                               const QList<CheckInstruction> &instructions) {
     for (const CheckInstruction &candidate : instructions) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "platform/xml/xml_builder.h"
 
 #include <QHashFunctions>
@@ -28,7 +27,6 @@ struct CheckInstruction {
     bool isCheckInstruction() const { return instructionType == QLatin1String("checkinstruction"); }
     // "name - description", either alone when the other is blank.
     QString displayName() const;
-    QString instructionTypeName(const AppLocalizations &l10n) const;
 
     // The element of the list with the same GUID, or none.
     static std::optional<CheckInstruction> getBindable(const CheckInstruction &instruction,

@@ -178,11 +178,6 @@ QString Contact::codeOrJobTitle() const {
     return isOrganization() ? code : jobTitle;
 }
 
-QString Contact::contactTypeName(const AppLocalizations &l10n) const {
-    return isOrganization() ? l10n.pick(QStringLiteral("Firmenkontakt"), QStringLiteral("Company contact"))
-                            : l10n.pick(QStringLiteral("Personenkontakt"), QStringLiteral("Personal contact"));
-}
-
 QList<LabeledValue> Contact::mailAddresses() const {
     QList<LabeledValue> addresses;
     appendIfSet(addresses, QStringLiteral("E-Mail"), email1);
@@ -190,11 +185,16 @@ QList<LabeledValue> Contact::mailAddresses() const {
     return addresses;
 }
 
-QList<LabeledValue> Contact::phoneNumbers(const AppLocalizations &l10n) const {
-    QList<LabeledValue> numbers;
-    appendIfSet(numbers, l10n.pick(QStringLiteral("Geschäftlich"), QStringLiteral("Business")), phoneBusiness1);
-    appendIfSet(numbers, l10n.pick(QStringLiteral("Geschäftlich 2"), QStringLiteral("Business 2")),
-                phoneBusiness2);
-    appendIfSet(numbers, l10n.pick(QStringLiteral("Mobil"), QStringLiteral("Mobile")), phoneMobile);
+QList<ContactPhoneNumber> Contact::phoneNumbersGiven() const {
+    QList<ContactPhoneNumber> numbers;
+    const std::pair<ContactPhoneKind, const QString &> phones[] = {
+        {ContactPhoneKind::business, phoneBusiness1},
+        {ContactPhoneKind::business2, phoneBusiness2},
+        {ContactPhoneKind::mobile, phoneMobile},
+    };
+    for (const auto &[kind, number] : phones) {
+        if (hasText(number))
+            numbers.append({kind, number.trimmed()});
+    }
     return numbers;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "platform/xml/xml_builder.h"
 
 #include <QList>
@@ -18,6 +17,16 @@ struct LabeledValue {
     QString value;
 
     bool operator==(const LabeledValue &) const = default;
+};
+
+enum class ContactPhoneKind { business, business2, mobile };
+
+// A phone number of a contact and which of its numbers it is.
+struct ContactPhoneNumber {
+    ContactPhoneKind kind;
+    QString number;
+
+    bool operator==(const ContactPhoneNumber &) const = default;
 };
 
 // A CRM address: a company ("organisation") or a person, who may belong to a company.
@@ -88,11 +97,10 @@ struct Contact {
     bool hasDivision() const;
     // A company's code, a person's position.
     QString codeOrJobTitle() const;
-    QString contactTypeName(const AppLocalizations &l10n) const;
     // The e-mail addresses that are set, with their labels (the same in both languages).
     QList<LabeledValue> mailAddresses() const;
-    // The business and mobile numbers that are set, with their labels; not the fax.
-    QList<LabeledValue> phoneNumbers(const AppLocalizations &l10n) const;
+    // The business and mobile numbers that are set, trimmed, in that order; not the fax.
+    QList<ContactPhoneNumber> phoneNumbersGiven() const;
 
     bool operator==(const Contact &) const = default;
 };

@@ -72,26 +72,8 @@ FollowUpState FollowUpItem::followUpState() const {
     return FollowUpState::none;
 }
 
-QString FollowUpItem::followUpStateName(const AppLocalizations &l10n) const {
-    switch (followUpState()) {
-    case FollowUpState::waitingRead:
-        return l10n.pick(QStringLiteral("Wartet auf Lesebestätigung"),
-                         QStringLiteral("Awaiting read confirmation"));
-    case FollowUpState::waitingSignature:
-        return l10n.pick(QStringLiteral("Wartet auf Inhaltsbestätigung"),
-                         QStringLiteral("Awaiting content confirmation"));
-    case FollowUpState::read:
-        return l10n.pick(QStringLiteral("Gelesen"), QStringLiteral("Read"));
-    case FollowUpState::signed_:
-        return l10n.pick(QStringLiteral("Unterzeichnet"), QStringLiteral("Signed"));
-    case FollowUpState::none:
-        break;
-    }
-    return {};
-}
-
-QString FollowUpItem::commentReadable(const AppLocalizations &l10n) const {
-    return hasText(comment) ? comment.trimmed() : l10n.pick(QStringLiteral("Keiner"), QStringLiteral("None"));
+bool FollowUpItem::hasComment() const {
+    return hasText(comment);
 }
 
 std::optional<QDateTime> FollowUpItem::dateValue() const {

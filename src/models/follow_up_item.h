@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "platform/xml/xml_builder.h"
 
 #include <QDateTime>
@@ -43,9 +42,7 @@ struct FollowUpItem {
 
     FollowUpType followUpType() const;
     FollowUpState followUpState() const;
-    QString followUpStateName(const AppLocalizations &l10n) const;
-    // The trimmed comment, or "Keiner" / "None".
-    QString commentReadable(const AppLocalizations &l10n) const;
+    bool hasComment() const;
     // As written: a value with a zone keeps its offset.
     std::optional<QDateTime> dateValue() const;
 

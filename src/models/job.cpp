@@ -9,14 +9,6 @@
 
 namespace {
 
-QString noBusinessContact(const AppLocalizations &l10n) {
-    return l10n.pick(QStringLiteral("Kein Geschäftskontakt"), QStringLiteral("No business contact"));
-}
-
-QString noContactPerson(const AppLocalizations &l10n) {
-    return l10n.pick(QStringLiteral("Kein Ansprechpartner"), QStringLiteral("No contact person"));
-}
-
 template<typename T> void sortByName(QList<T> &items) {
     std::stable_sort(items.begin(), items.end(), [](const T &a, const T &b) { return a.name < b.name; });
 }
@@ -60,19 +52,6 @@ QString Job::number() const {
     return isOffer() ? offerNumber : jobNumber;
 }
 
-QString Job::jobTitleOrPlaceholder(const AppLocalizations &l10n) const {
-    return hasJobTitle() ? jobTitle : l10n.noTitle();
-}
-
-QString Job::jobNumberAndTitle(const AppLocalizations &l10n) const {
-    QString text = jobNumber.trimmed();
-    if (text.isEmpty())
-        text = u'(' + l10n.pick(QStringLiteral("keine Nummer"), QStringLiteral("no number")) + u')';
-    if (hasJobTitle())
-        text += QStringLiteral(" - ") + jobTitle;
-    return text;
-}
-
 bool Job::hasClient() const {
     return hasText(clientName);
 }
@@ -95,27 +74,6 @@ bool Job::hasWorkflowState() const {
 
 bool Job::hasJobTitle() const {
     return hasText(jobTitle);
-}
-
-QString Job::clientNameReadable(const AppLocalizations &l10n) const {
-    return hasClient() ? clientName : noBusinessContact(l10n);
-}
-
-QString Job::locationNameReadable(const AppLocalizations &l10n) const {
-    return hasLocation() ? locationName : noBusinessContact(l10n);
-}
-
-QString Job::clientPersonNameReadable(const AppLocalizations &l10n) const {
-    return hasClientPerson() ? clientPersonName : noContactPerson(l10n);
-}
-
-QString Job::locationPersonNameReadable(const AppLocalizations &l10n) const {
-    return hasLocationPerson() ? locationPersonName : noContactPerson(l10n);
-}
-
-QString Job::objectBaseTypeReadable(const AppLocalizations &l10n) const {
-    return isOffer() ? l10n.pick(QStringLiteral("Angebot"), QStringLiteral("Offer"))
-                     : l10n.pick(QStringLiteral("Auftrag"), QStringLiteral("Job"));
 }
 
 QList<PersonGroup> Job::getPersonGroups(qint64 personId, bool isOnlyScheduled) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/check_instruction.h"
 #include "models/job_position_part.h"
 #include "models/person_group.h"
@@ -54,9 +53,6 @@ struct Job {
     bool isOffer() const { return objectBaseType == QLatin1String("offer"); }
     // The offer number of an offer, else the job number.
     QString number() const;
-    QString jobTitleOrPlaceholder(const AppLocalizations &l10n) const;
-    // "number - title"; "(keine Nummer)" for a blank number; the title only when it is not blank.
-    QString jobNumberAndTitle(const AppLocalizations &l10n) const;
 
     bool hasClient() const;
     bool hasClientPerson() const;
@@ -64,12 +60,6 @@ struct Job {
     bool hasLocationPerson() const;
     bool hasWorkflowState() const;
     bool hasJobTitle() const;
-
-    QString clientNameReadable(const AppLocalizations &l10n) const;
-    QString locationNameReadable(const AppLocalizations &l10n) const;
-    QString clientPersonNameReadable(const AppLocalizations &l10n) const;
-    QString locationPersonNameReadable(const AppLocalizations &l10n) const;
-    QString objectBaseTypeReadable(const AppLocalizations &l10n) const;
 
     // The person groups offered to the employee with `personId`, sorted by name: every group of
     // an internal job and every group shown to everybody; other groups only when the employee

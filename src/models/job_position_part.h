@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/job_error_detail.h"
 
 #include <QList>
@@ -20,16 +19,9 @@ struct JobPositionPart {
 
     static JobPositionPart fromXml(const pugi::xml_node &node);
 
-    QString displayName(const AppLocalizations &l10n) const;
-
     // The part with that GUID, or none.
     static std::optional<JobPositionPart> getBindable(const QString &guid,
                                                       const QList<JobPositionPart> &parts);
 
     bool operator==(const JobPositionPart &other) const { return guid == other.guid; }
 };
-
-// How a part is named wherever it is shown: "number 1 - number 2 (description)", with
-// "Keine Teilenummer" in place of two blank numbers.
-QString partDisplayName(const QString &partNumber1, const QString &partNumber2, const QString &description,
-                        const AppLocalizations &l10n);

@@ -1,6 +1,5 @@
 #include "models/report_part.h"
 
-#include "models/job_position_part.h"
 #include "platform/xml/xml_reader.h"
 
 namespace {
@@ -72,10 +71,6 @@ void ReportPart::buildInto(XmlBuilder &builder) const {
                 instruction.buildInto(builder);
         });
     });
-}
-
-QString ReportPart::displayName(const AppLocalizations &l10n) const {
-    return partDisplayName(partNumber1, partNumber2, description, l10n);
 }
 
 QString ReportPart::timeRangeReadable() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/check_instruction.h"
 #include "models/error_detail.h"
 #include "models/shift.h"
@@ -46,7 +45,6 @@ struct ReportPart {
     // Writes one `reportpart` element.
     void buildInto(XmlBuilder &builder) const;
 
-    QString displayName(const AppLocalizations &l10n) const;
     // "start – end" with "—" for a missing time; empty when neither is recorded.
     QString timeRangeReadable() const;
 };

@@ -68,34 +68,23 @@ std::optional<QDate> ReportPersonDetail::reportDateValue() const {
     return parseIsoDay(reportDate);
 }
 
-QString ReportPersonDetail::descriptionDisplay(const AppLocalizations &l10n) const {
-    if (hasText(description))
-        return description;
-    return l10n.pick(QStringLiteral("Keine Beschreibung angegeben"),
-                     QStringLiteral("No description specified"));
+bool ReportPersonDetail::hasDescription() const {
+    return hasText(description);
 }
 
-QString ReportPersonDetail::personGroupCcmItemNameDisplay(const AppLocalizations &l10n) const {
-    if (hasText(personGroupCcmItemName))
-        return personGroupCcmItemName;
-    return l10n.pick(QStringLiteral("Keine Tätigkeitsangabe angegeben"),
-                     QStringLiteral("No activity specified"));
+bool ReportPersonDetail::hasPersonGroupCcmItemName() const {
+    return hasText(personGroupCcmItemName);
 }
 
-QString ReportPersonDetail::clientAndLocationNameLine(const AppLocalizations &l10n) const {
-    QString line;
+QString ReportPersonDetail::clientAndLocationName() const {
     if (!hasText(clientName))
-        line = locationName;
-    else if (clientName == locationName)
-        line = clientName;
-    else
-        line = clientName + QStringLiteral(" (") + locationName + u')';
-    if (line.isEmpty())
-        return l10n.pick(QStringLiteral("Kein Kunde"), QStringLiteral("No customer"));
-    return line;
+        return locationName;
+    if (clientName == locationName)
+        return clientName;
+    return clientName + QStringLiteral(" (") + locationName + u')';
 }
 
-QString ReportPersonDetail::readableValue(const AppLocalizations &l10n) const {
+QString ReportPersonDetail::timesAndValue() const {
     QString text;
     if (detailType.hasDateTime())
         text = employeeBeginReadable + QStringLiteral(" - ") + employeeEndReadable + QStringLiteral(" (") +
@@ -105,7 +94,9 @@ QString ReportPersonDetail::readableValue(const AppLocalizations &l10n) const {
             text += QStringLiteral(", ");
         text += formattedValue(employeeValue, detailType.editValueFormat) + u' ' + detailType.editValueSuffix;
     }
-    if (isRunning)
-        text.prepend(l10n.pick(QStringLiteral("läuft: "), QStringLiteral("running: ")));
     return text;
+}
+
+bool ReportPersonDetail::isWorkInfo() const {
+    return detailType.key == QLatin1String("work_info");
 }

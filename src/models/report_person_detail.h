@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/report_person_detail_result.h"
 #include "models/report_person_detail_type.h"
 #include "models/shift.h"
@@ -68,10 +67,14 @@ struct ReportPersonDetail {
 
     // The day the entry belongs to, as written; none when `reportDate` does not parse.
     std::optional<QDate> reportDateValue() const;
-    QString descriptionDisplay(const AppLocalizations &l10n) const;
-    QString personGroupCcmItemNameDisplay(const AppLocalizations &l10n) const;
-    // "client (location)", the client alone when both are equal, else the location.
-    QString clientAndLocationNameLine(const AppLocalizations &l10n) const;
-    // The times with the duration and/or the value with its unit, as the type asks for.
-    QString readableValue(const AppLocalizations &l10n) const;
+    bool hasDescription() const;
+    bool hasPersonGroupCcmItemName() const;
+    // "client (location)", the client alone when both are equal, else the location; empty when
+    // there is neither.
+    QString clientAndLocationName() const;
+    // The times with the duration and/or the value with its unit, as the type asks for; whether
+    // the entry runs is not part of it.
+    QString timesAndValue() const;
+    // The attendance view's row of job time outside attendance (see ReportPersonsDetailList).
+    bool isWorkInfo() const;
 };

@@ -9,4 +9,6 @@
 struct ReportPersonDetailGroup {
     QString name;
     QList<ReportPersonDetail> details;
+    // The logged-in user's own entries, which the job-time view names apart.
+    bool isOwn = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
 #include <QString>
 
 #include <pugixml.hpp>
@@ -13,7 +11,9 @@ struct ReportPersonDetailResult {
     // Reads `resultkey` inside the given `result` element.
     static ReportPersonDetailResult fromXml(const pugi::xml_node &node);
 
-    QString resultName(const AppLocalizations &l10n) const;
+    // The keys are compared exactly: "OK" is no result.
+    bool isOk() const { return resultKey == QLatin1String("ok"); }
+    bool isNotOk() const { return resultKey == QLatin1String("notok"); }
 
     bool operator==(const ReportPersonDetailResult &) const = default;
 };

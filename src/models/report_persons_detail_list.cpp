@@ -9,7 +9,7 @@ namespace {
 
 // A row that only shows the job time recorded outside attendance; its date lies far in the
 // future so that no time total ever counts it.
-ReportPersonDetail infoRow(qint64 userId, double hours, const AppLocalizations &l10n) {
+ReportPersonDetail infoRow(qint64 userId, double hours) {
     const QString never = QStringLiteral("2999-05-05T23:59:00+02:00");
     ReportPersonDetail row;
     row.isPresence = true;
@@ -20,8 +20,8 @@ ReportPersonDetail infoRow(qint64 userId, double hours, const AppLocalizations &
     row.employeeValue = hours;
     row.detailType = {
         .key = QStringLiteral("work_info"),
-        .name = l10n.pick(QStringLiteral("+ separat erfasste Leistung"),
-                          QStringLiteral("+ separately recorded service")),
+        // Named by the view, in the user's language.
+        .name = {},
         .editorType = QStringLiteral(";editvalue;"),
         .editValueFormat = QStringLiteral("f2"),
         .editValueSuffix = QStringLiteral("h"),
@@ -47,8 +47,7 @@ QList<ReportPersonDetail> ReportPersonsDetailList::reportPersonDetailsWork() con
     return work;
 }
 
-QList<ReportPersonDetail>
-ReportPersonsDetailList::reportPersonDetailsPresence(const AppLocalizations &l10n) const {
+QList<ReportPersonDetail> ReportPersonsDetailList::reportPersonDetailsPresence() const {
     QList<ReportPersonDetail> presence;
     for (const ReportPersonDetail &entry : details) {
         if (entry.isPresence && !entry.cacheIsDeleted)
@@ -56,27 +55,26 @@ ReportPersonsDetailList::reportPersonDetailsPresence(const AppLocalizations &l10
     }
     const double hours = ReportDetailInfo::of(*this).workOutsidePresenceHours();
     if (hours != 0)
-        presence.append(infoRow(userId, hours, l10n));
+        presence.append(infoRow(userId, hours));
     return presence;
 }
 
-QList<ReportPersonDetailGroup>
-ReportPersonsDetailList::reportPersonDetailsPresenceGrouped(const AppLocalizations &l10n) const {
+QList<ReportPersonDetailGroup> ReportPersonsDetailList::reportPersonDetailsPresenceGrouped() const {
     QList<ReportPersonDetailGroup> groups;
     QMap<qint64, qsizetype> groupOfStaff;
-    for (const ReportPersonDetail &entry : reportPersonDetailsPresence(l10n)) {
+    for (const ReportPersonDetail &entry : reportPersonDetailsPresence()) {
         auto found = groupOfStaff.find(entry.staffId);
         if (found == groupOfStaff.end()) {
             found = groupOfStaff.insert(entry.staffId, groups.size());
-            groups.append({QString::number(entry.staffId), {}});
+            groups.append(
+                {.name = QString::number(entry.staffId), .details = {}, .isOwn = entry.staffId == userId});
         }
         groups[*found].details.append(entry);
     }
     return groups;
 }
 
-QList<ReportPersonDetailGroup>
-ReportPersonsDetailList::reportPersonDetailsWorkGrouped(const AppLocalizations &l10n) const {
+QList<ReportPersonDetailGroup> ReportPersonsDetailList::reportPersonDetailsWorkGrouped() const {
     // The key sorts by name, the user's own entries first (a leading blank sorts before any
     // letter), and keeps employees of the same name apart by their id.
     struct Staff {
@@ -93,9 +91,8 @@ ReportPersonsDetailList::reportPersonDetailsWorkGrouped(const AppLocalizations &
     QList<ReportPersonDetailGroup> groups;
     for (const Staff &staff : staffByKey) {
         ReportPersonDetailGroup group;
-        group.name = staff.id == userId
-                         ? l10n.pick(QStringLiteral("Ich (%1)"), QStringLiteral("Me (%1)")).arg(staff.name)
-                         : staff.name;
+        group.name = staff.name;
+        group.isOwn = staff.id == userId;
         for (const ReportPersonDetail &entry : work) {
             if (entry.staffId == staff.id)
                 group.details.append(entry);

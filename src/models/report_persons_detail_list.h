@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "models/report_person_detail.h"
 #include "models/report_person_detail_group.h"
 
@@ -20,12 +19,13 @@ struct ReportPersonsDetailList {
     QList<ReportPersonDetail> reportPersonDetailsWork() const;
     // Attendance entries that the server did not delete, followed by an info row with the
     // user's job time outside attendance when there is any (as of Clock::now()). The info row
-    // is for display and never written to the server.
-    QList<ReportPersonDetail> reportPersonDetailsPresence(const AppLocalizations &l10n) const;
+    // (isWorkInfo) is for display and never written to the server; its type has no name here,
+    // since the name is in the user's language.
+    QList<ReportPersonDetail> reportPersonDetailsPresence() const;
     // The attendance view by employee id, in order of first appearance; each group is named by
     // the id.
-    QList<ReportPersonDetailGroup> reportPersonDetailsPresenceGrouped(const AppLocalizations &l10n) const;
-    // The job-time view by employee, sorted by name with the user's own group first and named
-    // "Ich (name)".
-    QList<ReportPersonDetailGroup> reportPersonDetailsWorkGrouped(const AppLocalizations &l10n) const;
+    QList<ReportPersonDetailGroup> reportPersonDetailsPresenceGrouped() const;
+    // The job-time view by employee, sorted by name with the user's own group first (isOwn);
+    // each group is named by the trimmed employee name.
+    QList<ReportPersonDetailGroup> reportPersonDetailsWorkGrouped() const;
 };

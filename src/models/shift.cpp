@@ -20,10 +20,10 @@ Shift Shift::fromXml(const pugi::xml_node &node) {
     return {isNumber ? value : 1};
 }
 
-QString Shift::displayName(const AppLocalizations &l10n) const {
+Shifts Shift::kind() const {
     if (shiftValue == 2)
-        return l10n.lateShift();
+        return Shifts::late;
     if (shiftValue == 4)
-        return l10n.nightShift();
-    return l10n.earlyShift();
+        return Shifts::night;
+    return Shifts::early;
 }

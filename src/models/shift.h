@@ -3,8 +3,6 @@
 // The shift of a report or time entry: 1 early, 2 late, 4 night. Other numbers the server sends
 // are kept as they are, so that they are written back unchanged, and shown as the early shift.
 
-#include "l10n/app_localizations.h"
-
 #include <QString>
 
 #include <pugixml.hpp>
@@ -19,7 +17,8 @@ struct Shift {
     // not a number gives the early shift.
     static Shift fromXml(const pugi::xml_node &node);
 
-    QString displayName(const AppLocalizations &l10n) const;
+    // Early for a number that names no shift.
+    Shifts kind() const;
 
     bool operator==(const Shift &) const = default;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
-
 #include <QString>
 
 #include <pugixml.hpp>
@@ -14,8 +12,9 @@ struct TravelKmSelectorType {
     // Reads `key` inside the given `employee_way_kmselector` element; "kmc" without one.
     static TravelKmSelectorType fromXml(const pugi::xml_node &node);
 
-    // Empty for an unknown key.
-    QString displayName(const AppLocalizations &l10n) const;
+    bool isCompanyVehicleDriver() const { return key == QLatin1String("kmc"); }
+    bool isPrivateVehicleDriver() const { return key == QLatin1String("kmp"); }
+    bool isPassenger() const { return key == QLatin1String("kma"); }
 
     bool operator==(const TravelKmSelectorType &) const = default;
 };

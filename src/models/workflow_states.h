@@ -1,8 +1,7 @@
 #pragma once
 
-// The workflow states the sales lists and the contacts list filter by.
-
-#include "l10n/app_localizations.h"
+// The workflow states the sales lists and the contacts list filter by. The lists of options, with
+// their labels in the user's language, are in features/records/sales_texts.h.
 
 #include <QList>
 #include <QString>
@@ -14,13 +13,8 @@ struct WorkflowStatusOption {
     bool operator==(const WorkflowStatusOption &) const = default;
 };
 
-// Each list starts with -1, "Alle" / "All": no filter.
 struct WorkflowStates {
-    static QList<WorkflowStatusOption> jobs(const AppLocalizations &l10n);
-    static QList<WorkflowStatusOption> offers(const AppLocalizations &l10n);
-    static QList<WorkflowStatusOption> opportunities(const AppLocalizations &l10n);
-    static QList<WorkflowStatusOption> contacts(const AppLocalizations &l10n);
-
+    // The option every list starts with: no filter.
     static constexpr qint64 noFilter = -1;
 };
 

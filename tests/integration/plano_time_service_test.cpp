@@ -4,9 +4,6 @@
 #include "infrastructure/services/plano_time_service.h"
 #include "models/clock.h"
 #include "platform/xml/xml_values.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <functional>
@@ -248,7 +245,7 @@ TEST_F(PlanoTimeServiceTest, StopsTheUsersRunningAttendanceButNeverTheInfoRow) {
     const ReportPersonsDetailList list = day(today);
     // The presence view as the day view shows it, with the info row of job time outside
     // attendance, plus the running job time that must keep running.
-    ReportPersonsDetailList shown{list.userId, list.reportPersonDetailsPresence(german())};
+    ReportPersonsDetailList shown{list.userId, list.reportPersonDetailsPresence()};
     ASSERT_TRUE(std::any_of(shown.details.begin(), shown.details.end(),
                             [](const ReportPersonDetail &e) { return e.detailType.key == "work_info"; }));
     for (ReportPersonDetail &entry : shown.details) {

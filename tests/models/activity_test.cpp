@@ -4,9 +4,6 @@
 #include "models/activity_member_list.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -150,31 +147,27 @@ TEST(ActivityTest, DatesAreParsedAndTurnedIntoLocalTime) {
     }
 }
 
-TEST(ActivityTest, DateRangeTexts) {
+TEST(ActivityTest, DateRangeParts) {
     struct Case {
         qint64 type;
         const char *date1, *date2, *created;
-        const char *german, *english;
+        QStringList parts;
     };
     const Case cases[] = {
-        {2, "2025-03-05T10:00", "2025-03-05T11:30", "2025-01-01", "05.03.2025 10:00 bis 11:30",
-         "05.03.2025 10:00 until 11:30"},
-        {2, "2025-03-05T10:00", "2025-03-06T09:05", "", "05.03.2025 10:00 bis 06.03.2025 09:05",
-         "05.03.2025 10:00 until 06.03.2025 09:05"},
+        {2, "2025-03-05T10:00", "2025-03-05T11:30", "2025-01-01", {"05.03.2025 10:00", "11:30"}},
+        {2, "2025-03-05T10:00", "2025-03-06T09:05", "", {"05.03.2025 10:00", "06.03.2025 09:05"}},
         // The end moves to the next local day.
-        {3, "2025-03-05T22:00:00Z", "2025-03-05T23:30:00Z", "", "05.03.2025 23:00 bis 06.03.2025 00:30",
-         "05.03.2025 23:00 until 06.03.2025 00:30"},
-        {3, "", "2025-03-06T09:05", "", "06.03.2025 09:05", "06.03.2025 09:05"},
-        {2, "nie", "", "", "", ""},
-        {1, "2025-03-05T10:00", "2025-03-05T11:00", "2025-02-01T07:08", "01.02.2025 07:08", "01.02.2025 07:08"},
-        {1, "", "", "gestern", "", ""},
-        {4, "2025-03-05T10:00", "2025-03-05T11:00", "2025-02-01T07:08", "05.03.2025 10:00", "05.03.2025 10:00"},
-        {1000, "", "", "0999-12-24T18:00", "24.12.999 18:00", "24.12.999 18:00"},
+        {3, "2025-03-05T22:00:00Z", "2025-03-05T23:30:00Z", "", {"05.03.2025 23:00", "06.03.2025 00:30"}},
+        {3, "", "2025-03-06T09:05", "", {"06.03.2025 09:05"}},
+        {2, "nie", "", "", {}},
+        {1, "2025-03-05T10:00", "2025-03-05T11:00", "2025-02-01T07:08", {"01.02.2025 07:08"}},
+        {1, "", "", "gestern", {}},
+        {4, "2025-03-05T10:00", "2025-03-05T11:00", "2025-02-01T07:08", {"05.03.2025 10:00"}},
+        {1000, "", "", "0999-12-24T18:00", {"24.12.999 18:00"}},
     };
     for (const Case &c : cases) {
         const Activity activity = ofType(c.type, c.date1, c.date2, c.created);
-        EXPECT_EQ(activity.date1ToDate2Readable(german()), c.german) << c.type << " " << c.date1;
-        EXPECT_EQ(activity.date1ToDate2Readable(english()), c.english) << c.type << " " << c.date1;
+        EXPECT_EQ(activity.date1ToDate2Parts(), c.parts) << c.type << " " << c.date1;
     }
     EXPECT_EQ(ofType(2, "", "", "2025-02-01T07:08").dateCreatedReadable(), "01.02.2025 07:08");
     EXPECT_EQ(ofType(2).dateCreatedReadable(), "");
@@ -196,30 +189,16 @@ TEST(ActivityTest, WhichTypesHaveDatesAndSubjects) {
     }
 }
 
-TEST(ActivityTest, OwnerAndRegardingTexts) {
-    struct Case {
-        qint64 type;
-        ActivityMember owner;
-        const char *nameDe, *fromDe, *fromEn;
-    };
-    const Case cases[] = {
-        {1, {.objectId = 12, .memberName = "Keller"}, "Keller", "von Keller", "by Keller"},
-        {1, {.objectId = 0, .memberName = "Keller"}, "Keller", "", ""},
-        {1, {.objectId = 12, .memberName = "  "}, "Nicht angegeben", "von Nicht angegeben", "by not specified"},
-        {1000, {.objectId = 0, .memberName = "System"}, "Brantel", "von Brantel", "by Brantel"},
-    };
-    for (const Case &c : cases) {
-        Activity activity = ofType(c.type);
-        activity.owner = c.owner;
-        EXPECT_EQ(activity.ownerDisplayName(german()), c.nameDe) << c.type;
-        EXPECT_EQ(activity.ownerAsFrom(german()), c.fromDe) << c.type;
-        EXPECT_EQ(activity.ownerAsFrom(english()), c.fromEn) << c.type;
-    }
-
-    Activity activity;
-    activity.regardings = {{.memberName = "Rheintal"}, {.memberName = ""}, {.memberName = "Berg"}};
-    EXPECT_EQ(activity.regardingsDisplayName(english()), "Rheintal, not specified, Berg");
-    EXPECT_EQ(Activity{}.regardingsDisplayName(german()), "");
+TEST(ActivityTest, SystemMessagesAndOwners) {
+    EXPECT_TRUE(ofType(1000).isSystemMessage());
+    EXPECT_FALSE(ofType(8).isSystemMessage());
+    Activity activity = ofType(1);
+    EXPECT_FALSE(activity.isOwnedByUser());
+    activity.owner = {.objectId = 12, .memberName = "  "};
+    EXPECT_TRUE(activity.isOwnedByUser());
+    EXPECT_FALSE(activity.owner.hasName());
+    activity.owner.memberName = "Keller";
+    EXPECT_TRUE(activity.owner.hasName());
 }
 
 TEST(ActivityTest, CopyWithReplacesOnlyTheGivenFields) {
@@ -247,29 +226,7 @@ TEST(ActivityTest, CopyWithReplacesOnlyTheGivenFields) {
     EXPECT_EQ(copy, expected);
 }
 
-TEST(ActivityTest, TypeNames) {
-    struct Case {
-        qint64 key;
-        const char *german, *english;
-    };
-    const Case cases[] = {
-        {1, "Notiz", "note"},
-        {2, "Termin", "appointment"},
-        {3, "Aufgabe", "task"},
-        {4, "Telefonanruf", "phone call"},
-        {5, "E-Mail", "E-Mail"},
-        {8, "Soziale Nachricht", "social message"},
-        {11, "Rundschreiben", "Circular"},
-        {12, "Ankündigung", "Announcement"},
-        {1000, "Systemnachricht", "System Message"},
-        {0, "Unbekannt", "Unknown"},
-        {6, "Unbekannt", "Unknown"},
-        {10, "Unbekannt", "Unknown"},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(ActivityType{c.key}.displayName(german()), QString::fromUtf8(c.german)) << c.key;
-        EXPECT_EQ(ActivityType{c.key}.displayName(english()), QString::fromUtf8(c.english)) << c.key;
-    }
+TEST(ActivityTest, TypeNumbers) {
     EXPECT_EQ(activityTypeNumber(ActivityTypeKey::note), 1);
     EXPECT_EQ(activityTypeNumber(ActivityTypeKey::appointment), 2);
     EXPECT_EQ(activityTypeNumber(ActivityTypeKey::task), 3);

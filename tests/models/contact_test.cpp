@@ -3,9 +3,6 @@
 #include "models/contact_statistics.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -155,12 +152,10 @@ TEST(ContactTest, Addresses) {
 TEST(ContactTest, KindDivisionParentAndReachability) {
     const Contact firm = company("A", "", "");
     EXPECT_TRUE(firm.isOrganization());
-    EXPECT_EQ(firm.contactTypeName(german()), "Firmenkontakt");
-    EXPECT_EQ(firm.contactTypeName(english()), "Company contact");
-    EXPECT_EQ((Contact{.contactType = "Organisation"}).contactTypeName(english()), "Personal contact");
+    EXPECT_FALSE((Contact{.contactType = "Organisation"}).isOrganization());
     EXPECT_EQ((Contact{.contactType = "organisation", .code = "K1", .jobTitle = "J"}).codeOrJobTitle(), "K1");
     EXPECT_EQ((Contact{.contactType = "person", .code = "K1", .jobTitle = "J"}).codeOrJobTitle(), "J");
-    EXPECT_EQ((Contact{.contactType = "person"}).contactTypeName(german()), "Personenkontakt");
+    EXPECT_TRUE((Contact{.contactType = "person"}).isPerson());
     EXPECT_FALSE((Contact{.parentId = " "}).hasParent());
     EXPECT_TRUE((Contact{.parentId = "1"}).hasParent());
     EXPECT_FALSE((Contact{.divisionName = " "}).hasDivision());
@@ -173,9 +168,12 @@ TEST(ContactTest, KindDivisionParentAndReachability) {
                             .email1 = "",
                             .email2 = " b@x.de "};
     EXPECT_EQ(reachable.mailAddresses(), (QList<LabeledValue>{{"E-Mail 2", "b@x.de"}}));
-    EXPECT_EQ(reachable.phoneNumbers(german()), (QList<LabeledValue>{{"Geschäftlich", "1"}, {"Mobil", "3"}}));
-    EXPECT_EQ(readXml<Contact>(fullContact).phoneNumbers(english()),
-              (QList<LabeledValue>{{"Business", "1"}, {"Business 2", "2"}, {"Mobile", "3"}}));
+    EXPECT_EQ(reachable.phoneNumbersGiven(), (QList<ContactPhoneNumber>{{ContactPhoneKind::business, "1"},
+                                                                        {ContactPhoneKind::mobile, "3"}}));
+    EXPECT_EQ(readXml<Contact>(fullContact).phoneNumbersGiven(),
+              (QList<ContactPhoneNumber>{{ContactPhoneKind::business, "1"},
+                                         {ContactPhoneKind::business2, "2"},
+                                         {ContactPhoneKind::mobile, "3"}}));
     EXPECT_EQ(readXml<Contact>(fullContact).mailAddresses(),
               (QList<LabeledValue>{{"E-Mail", "a@x.de"}, {"E-Mail 2", "b@x.de"}}));
 }

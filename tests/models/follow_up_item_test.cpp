@@ -2,9 +2,6 @@
 #include "models/follow_up_item_list.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +29,8 @@ TEST(FollowUpItemTest, ReadsAndWritesEveryFieldInOrder) {
     EXPECT_EQ(item.followUpState(), FollowUpState::waitingRead);
     EXPECT_EQ(item.versionMajor, 2);
     EXPECT_EQ(item.dateValue()->time(), QTime(8, 0));
-    EXPECT_EQ(item.commentReadable(german()), "Bitte lesen");
+    EXPECT_EQ(item.comment, " Bitte lesen ");
+    EXPECT_TRUE(item.hasComment());
 
     EXPECT_EQ(
         writtenXml([&](XmlBuilder &xml) { item.buildInto(xml); }),
@@ -45,23 +43,17 @@ TEST(FollowUpItemTest, ReadsAndWritesEveryFieldInOrder) {
     EXPECT_TRUE(readXml<FollowUpItemList>("<data/>").items.isEmpty());
 }
 
-TEST(FollowUpItemTest, TypesStatesAndTexts) {
-    const std::tuple<const char *, FollowUpState, const char *, const char *> states[] = {
-        {"waitingread", FollowUpState::waitingRead, "Wartet auf Lesebestätigung",
-         "Awaiting read confirmation"},
-        {"WAITINGSIGNATURE", FollowUpState::waitingSignature, "Wartet auf Inhaltsbestätigung",
-         "Awaiting content confirmation"},
-        {"Read", FollowUpState::read, "Gelesen", "Read"},
-        {"signed", FollowUpState::signed_, "Unterzeichnet", "Signed"},
-        {" read", FollowUpState::none, "", ""},
-        {"", FollowUpState::none, "", ""},
+TEST(FollowUpItemTest, TypesStatesAndComments) {
+    const std::pair<const char *, FollowUpState> states[] = {
+        {"waitingread", FollowUpState::waitingRead},
+        {"WAITINGSIGNATURE", FollowUpState::waitingSignature},
+        {"Read", FollowUpState::read},
+        {"signed", FollowUpState::signed_},
+        {" read", FollowUpState::none},
+        {"", FollowUpState::none},
     };
-    for (const auto &[key, state, de, en] : states) {
-        const FollowUpItem item = withState(key);
-        EXPECT_EQ(item.followUpState(), state) << key;
-        EXPECT_EQ(item.followUpStateName(german()), de) << key;
-        EXPECT_EQ(item.followUpStateName(english()), en) << key;
-    }
+    for (const auto &[key, state] : states)
+        EXPECT_EQ(withState(key).followUpState(), state) << key;
     const std::pair<const char *, FollowUpType> types[] = {{"FileShare", FollowUpType::fileshare},
                                                            {"activity", FollowUpType::activity},
                                                            {"file", FollowUpType::unknown}};
@@ -72,8 +64,7 @@ TEST(FollowUpItemTest, TypesStatesAndTexts) {
     }
     FollowUpItem item;
     item.comment = "  ";
-    EXPECT_EQ(item.commentReadable(german()), "Keiner");
-    EXPECT_EQ(item.commentReadable(english()), "None");
+    EXPECT_FALSE(item.hasComment());
 }
 
 TEST(FollowUpItemTest, Confirmation) {

@@ -4,8 +4,6 @@
 
 #include "model_test_support.h"
 
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
 TEST(JobPositionTest, DecimalTextsDefaultWhenMissingOrBlank) {
@@ -54,13 +52,11 @@ TEST(JobPositionTest, DisplayNameAndPriceCopy) {
 }
 
 TEST(CheckInstructionTest, TextsAndLookupByGuid) {
-    const AppLocalizations &german = AppLocalizations::forLocale(QLocale(QLocale::German));
-    const AppLocalizations &english = AppLocalizations::forLocale(QLocale(QLocale::English));
     CheckInstruction instruction{" Beschreibung ", "ci-1", " Sicht ", "", "checkinstruction", 1};
     EXPECT_EQ(instruction.displayName(), "Sicht - Beschreibung");
-    EXPECT_EQ(instruction.instructionTypeName(german), "Prüfanweisung");
+    EXPECT_TRUE(instruction.isCheckInstruction());
     instruction.instructionType = "Checkinstruction";
-    EXPECT_EQ(instruction.instructionTypeName(english), "Work instruction");
+    EXPECT_FALSE(instruction.isCheckInstruction());
     instruction.name = " ";
     EXPECT_EQ(instruction.displayName(), "Beschreibung");
 

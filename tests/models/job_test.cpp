@@ -3,9 +3,6 @@
 #include "models/job_lists.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +97,9 @@ TEST(JobTest, ReadsEveryFieldAndItsLists) {
     EXPECT_TRUE(group.persons[0].isScheduled());
 
     ASSERT_EQ(job.parts.size(), 1);
-    EXPECT_EQ(job.parts[0].displayName(german()), "N1 - N2 (Ventil)");
+    EXPECT_EQ(job.parts[0].guid, "pt-1");
+    EXPECT_EQ(job.parts[0].partNumber1, "N1");
+    EXPECT_EQ(job.parts[0].partNumber2, "N2");
     ASSERT_EQ(job.parts[0].errorDetails.size(), 1);
     EXPECT_EQ(job.parts[0].errorDetails[0].displayName(), "E1 - Kratzer");
 
@@ -125,30 +124,11 @@ TEST(JobTest, NumberIsTheOfferNumberOnlyForTheExactTypeOffer) {
     EXPECT_EQ(jobWith("A-1", "", "offer", "O-1").number(), "O-1");
     EXPECT_EQ(jobWith("A-1", "", "Offer", "O-1").number(), "A-1");
     EXPECT_EQ(jobWith("A-1", "", "job", "O-1").number(), "A-1");
-    EXPECT_EQ(jobWith("", "", "offer").objectBaseTypeReadable(english()), "Offer");
-    EXPECT_EQ(jobWith("", "", "Offer").objectBaseTypeReadable(german()), "Auftrag");
+    EXPECT_TRUE(jobWith("", "", "offer").isOffer());
+    EXPECT_FALSE(jobWith("", "", "Offer").isOffer());
 }
 
-TEST(JobTest, TitleTexts) {
-    struct Case {
-        QString number, title, numberAndTitleDe, numberAndTitleEn, titleOrPlaceholderEn;
-    };
-    const Case cases[] = {
-        {"A-1", "Wartung", "A-1 - Wartung", "A-1 - Wartung", "Wartung"},
-        {"  A-1 ", "  ", "A-1", "A-1", "No title"},
-        {" ", " Wartung", "(keine Nummer) -  Wartung", "(no number) -  Wartung", " Wartung"},
-        {"", "", "(keine Nummer)", "(no number)", "No title"},
-    };
-    for (const Case &c : cases) {
-        const Job job = jobWith(c.number, c.title);
-        EXPECT_EQ(job.jobNumberAndTitle(german()), c.numberAndTitleDe) << c.number.toStdString();
-        EXPECT_EQ(job.jobNumberAndTitle(english()), c.numberAndTitleEn) << c.number.toStdString();
-        EXPECT_EQ(job.jobTitleOrPlaceholder(english()), c.titleOrPlaceholderEn) << c.number.toStdString();
-    }
-    EXPECT_EQ(jobWith("", "").jobTitleOrPlaceholder(german()), "Kein Titel");
-}
-
-TEST(JobTest, ReadableNamesFallBackOnBlankNames) {
+TEST(JobTest, BlankNamesAndTitlesAreMissing) {
     Job job;
     job.clientName = " ";
     job.locationName = "Werk";
@@ -156,15 +136,11 @@ TEST(JobTest, ReadableNamesFallBackOnBlankNames) {
     job.locationPersonName = "Herr Tal";
     EXPECT_FALSE(job.hasClient());
     EXPECT_TRUE(job.hasLocation());
-    EXPECT_EQ(job.clientNameReadable(german()), "Kein Geschäftskontakt");
-    EXPECT_EQ(job.clientNameReadable(english()), "No business contact");
-    EXPECT_EQ(job.locationNameReadable(english()), "Werk");
-    EXPECT_EQ(job.clientPersonNameReadable(german()), "Kein Ansprechpartner");
-    EXPECT_EQ(job.clientPersonNameReadable(english()), "No contact person");
-    EXPECT_EQ(job.locationPersonNameReadable(english()), "Herr Tal");
     EXPECT_FALSE(job.hasWorkflowState());
     EXPECT_FALSE(job.hasClientPerson());
     EXPECT_TRUE(job.hasLocationPerson());
+    EXPECT_TRUE(jobWith("", " Wartung").hasJobTitle());
+    EXPECT_FALSE(jobWith("A-1", "  ").hasJobTitle());
 }
 
 TEST(JobTest, GetBindableFallsBackToTheFirstJob) {

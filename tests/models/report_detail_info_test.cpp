@@ -3,9 +3,6 @@
 #include "models/report_persons_detail_list.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -174,7 +171,7 @@ TEST(ReportPersonsDetailListTest, PresenceViewAppendsTheInfoRow) {
     deleted.cacheIsDeleted = true;
     const ReportPersonsDetailList list{me, {work("07:00", "09:00"), attendance("08:00", "17:00"), deleted}};
 
-    const QList<ReportPersonDetail> presence = list.reportPersonDetailsPresence(german());
+    const QList<ReportPersonDetail> presence = list.reportPersonDetailsPresence();
     ASSERT_EQ(presence.size(), 2);
     const ReportPersonDetail &info = presence[1];
     EXPECT_TRUE(info.isPresence);
@@ -185,10 +182,10 @@ TEST(ReportPersonsDetailListTest, PresenceViewAppendsTheInfoRow) {
     EXPECT_DOUBLE_EQ(info.employeeValue, 1.0);
     EXPECT_EQ(info.clientId, 0);
     EXPECT_EQ(info.detailType.key, "work_info");
-    EXPECT_EQ(info.detailType.name, "+ separat erfasste Leistung");
-    EXPECT_EQ(info.readableValue(german()), "1.00 h");
-    EXPECT_EQ(list.reportPersonDetailsPresence(english())[1].detailType.name,
-              "+ separately recorded service");
+    EXPECT_TRUE(info.isWorkInfo());
+    EXPECT_FALSE(presence[0].isWorkInfo());
+    EXPECT_EQ(info.detailType.name, "");
+    EXPECT_EQ(info.timesAndValue(), "1.00 h");
 
     // The info row never counts itself.
     ReportPersonsDetailList withInfo{me, presence};
@@ -199,11 +196,11 @@ TEST(ReportPersonsDetailListTest, NoInfoRowWhenTheOutsideTimeRoundsToZero) {
     Clock::Fixed fixed(noon);
     // 17 seconds are 0.0047 hours.
     const ReportPersonsDetailList list{me, {work("07:59:43", "08:30"), attendance("08:00", "17:00")}};
-    EXPECT_EQ(list.reportPersonDetailsPresence(german()).size(), 1);
+    EXPECT_EQ(list.reportPersonDetailsPresence().size(), 1);
     // 18 seconds round to 0.01.
     const ReportPersonsDetailList more{me, {work("07:59:42", "08:30"), attendance("08:00", "17:00")}};
-    ASSERT_EQ(more.reportPersonDetailsPresence(german()).size(), 2);
-    EXPECT_DOUBLE_EQ(more.reportPersonDetailsPresence(german())[1].employeeValue, 0.01);
+    ASSERT_EQ(more.reportPersonDetailsPresence().size(), 2);
+    EXPECT_DOUBLE_EQ(more.reportPersonDetailsPresence()[1].employeeValue, 0.01);
 }
 
 TEST(ReportPersonsDetailListTest, GroupedViews) {
@@ -229,9 +226,11 @@ TEST(ReportPersonsDetailListTest, GroupedViews) {
         return result;
     };
 
-    const QList<ReportPersonDetailGroup> work = list.reportPersonDetailsWorkGrouped(german());
+    const QList<ReportPersonDetailGroup> work = list.reportPersonDetailsWorkGrouped();
     ASSERT_EQ(work.size(), 4);
-    EXPECT_EQ(work[0].name, "Ich (Wagner)");
+    EXPECT_EQ(work[0].name, "Wagner");
+    EXPECT_TRUE(work[0].isOwn);
+    EXPECT_FALSE(work[1].isOwn);
     EXPECT_EQ(guids(work[0]), QStringList({"w2"}));
     EXPECT_EQ(work[1].name, "Adler");
     EXPECT_EQ(guids(work[1]), QStringList({"w3"}));
@@ -239,12 +238,13 @@ TEST(ReportPersonsDetailListTest, GroupedViews) {
     EXPECT_EQ(guids(work[2]), QStringList({"w5"}));
     EXPECT_EQ(work[3].name, "Zimmer");
     EXPECT_EQ(guids(work[3]), QStringList({"w1", "w4"}));
-    EXPECT_EQ(list.reportPersonDetailsWorkGrouped(english())[0].name, "Me (Wagner)");
 
-    const QList<ReportPersonDetailGroup> presence = list.reportPersonDetailsPresenceGrouped(german());
+    const QList<ReportPersonDetailGroup> presence = list.reportPersonDetailsPresenceGrouped();
     ASSERT_EQ(presence.size(), 2);
     EXPECT_EQ(presence[0].name, "30");
     EXPECT_EQ(guids(presence[0]), QStringList({"p1"}));
     EXPECT_EQ(presence[1].name, "12");
+    EXPECT_FALSE(presence[0].isOwn);
+    EXPECT_TRUE(presence[1].isOwn);
     EXPECT_EQ(guids(presence[1]), QStringList({"p2"}));
 }

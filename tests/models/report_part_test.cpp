@@ -2,9 +2,6 @@
 #include "models/report_part.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -118,7 +115,7 @@ TEST(ReportPartTest, ABlankBeginIsNotWrittenBackAndAnOddShiftIsKept) {
     const ReportPart part = readXml<ReportPart>(
         "<part><datestart>  "
         "</datestart><dateend>10:00</dateend><shift><shiftvalue>3</shiftvalue></shift></part>");
-    EXPECT_EQ(part.shift.displayName(german()), "Frühschicht");
+    EXPECT_EQ(part.shift.kind(), Shifts::early);
     const QString written = writtenXml([&](XmlBuilder &xml) { part.buildInto(xml); });
     EXPECT_FALSE(written.contains("datestart"));
     EXPECT_TRUE(written.contains("<dateend>10:00</dateend>"));
@@ -126,26 +123,7 @@ TEST(ReportPartTest, ABlankBeginIsNotWrittenBackAndAnOddShiftIsKept) {
     EXPECT_TRUE(written.contains("<errordetails/><checkinstructions/>"));
 }
 
-TEST(ReportPartTest, DisplayNameAndTimeRange) {
-    struct Case {
-        QString number1, number2, description, nameDe, nameEn;
-    };
-    const Case cases[] = {
-        {"N1", "N2", "D", "N1 - N2 (D)", "N1 - N2 (D)"},
-        {" ", "P", "D", "P (D)", "P (D)"},
-        {"N1", " ", " ", "N1", "N1"},
-        {"", "", "", "Keine Teilenummer", "No part number"},
-        {"", "", "D", "Keine Teilenummer (D)", "No part number (D)"},
-    };
-    for (const Case &c : cases) {
-        ReportPart part;
-        part.partNumber1 = c.number1;
-        part.partNumber2 = c.number2;
-        part.description = c.description;
-        EXPECT_EQ(part.displayName(german()), c.nameDe);
-        EXPECT_EQ(part.displayName(english()), c.nameEn);
-    }
-
+TEST(ReportPartTest, TimeRange) {
     ReportPart part;
     EXPECT_EQ(part.timeRangeReadable(), "");
     part.dateEnd = "10:00";
@@ -184,16 +162,14 @@ TEST(ReportTest, ShiftDefaultsToEarly) {
     EXPECT_EQ(report.parts[1].id, 2);
 }
 
-TEST(ShiftTest, NamesAndNumbers) {
+TEST(ShiftTest, KindsAndNumbers) {
     EXPECT_EQ(Shift::of(Shifts::early).shiftValue, 1);
     EXPECT_EQ(Shift::of(Shifts::late).shiftValue, 2);
     EXPECT_EQ(Shift::of(Shifts::night).shiftValue, 4);
-    const std::pair<qint64, const char *> cases[] = {
-        {1, "Early shift"}, {2, "Late shift"},  {4, "Night shift"},
-        {0, "Early shift"}, {3, "Early shift"}, {5, "Early shift"},
+    const std::pair<qint64, Shifts> cases[] = {
+        {1, Shifts::early}, {2, Shifts::late},  {4, Shifts::night},
+        {0, Shifts::early}, {3, Shifts::early}, {5, Shifts::early},
     };
-    for (const auto &[value, name] : cases)
-        EXPECT_EQ(Shift{value}.displayName(english()), name) << value;
-    EXPECT_EQ(Shift{4}.displayName(german()), "Nachtschicht");
-    EXPECT_EQ(Shift{2}.displayName(german()), "Spätschicht");
+    for (const auto &[value, kind] : cases)
+        EXPECT_EQ(Shift{value}.kind(), kind) << value;
 }

@@ -3,9 +3,6 @@
 #include "models/transfer_report_person_details.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +99,6 @@ TEST(ReportPersonDetailTest, MissingElementsGiveTheDefaults) {
     const auto withEmptyKey = readXml<ReportPersonDetail>(
         "<reportpersondetail><employee_way_kmselector><key/></employee_way_kmselector></reportpersondetail>");
     EXPECT_EQ(withEmptyKey.employeeWayKmSelector.key, "");
-    EXPECT_EQ(withEmptyKey.employeeWayKmSelector.displayName(german()), "");
 }
 
 TEST(ReportPersonDetailTest, WritesTheFlatSaveFormInOrder) {
@@ -163,40 +159,36 @@ TEST(ReportPersonDetailTest, WrittenValuesAndDays) {
     }
 }
 
-TEST(ReportPersonDetailTest, ReadableValue) {
+TEST(ReportPersonDetailTest, TimesAndValue) {
     struct Case {
         QString editorType, format;
         double value;
-        bool running;
-        QString de, en;
+        QString text;
     };
     const Case cases[] = {
-        {";editdatetime;", "", 0, false, "08:00 - 10:30 (2:30 h)", "08:00 - 10:30 (2:30 h)"},
-        {";editvalue;", "f2", 2.5, false, "2.50 km", "2.50 km"},
-        {";editvalue;", " N0 ", 2.5, false, "3 km", "3 km"},
-        {";editvalue;", "", 2, false, "2.0 km", "2.0 km"},
-        {";editvalue;", "x2", 2.5, false, "2.5 km", "2.5 km"},
-        {";editdatetime;editvalue;", "F1", 12.25, false, "08:00 - 10:30 (2:30 h), 12.3 km",
-         "08:00 - 10:30 (2:30 h), 12.3 km"},
-        {";editdatetime;", "", 0, true, "läuft: 08:00 - 10:30 (2:30 h)", "running: 08:00 - 10:30 (2:30 h)"},
-        {";editkmselector;", "", 0, false, "", ""},
+        {";editdatetime;", "", 0, "08:00 - 10:30 (2:30 h)"},
+        {";editvalue;", "f2", 2.5, "2.50 km"},
+        {";editvalue;", " N0 ", 2.5, "3 km"},
+        {";editvalue;", "", 2, "2.0 km"},
+        {";editvalue;", "x2", 2.5, "2.5 km"},
+        {";editdatetime;editvalue;", "F1", 12.25, "08:00 - 10:30 (2:30 h), 12.3 km"},
+        {";editkmselector;", "", 0, ""},
     };
     for (const Case &c : cases) {
         ReportPersonDetail entry;
         entry.detailType = {"work_time", "", c.editorType, c.format, "km"};
         entry.employeeValue = c.value;
-        entry.isRunning = c.running;
         entry.employeeBeginReadable = "08:00";
         entry.employeeEndReadable = "10:30";
         entry.employeeDurationReadable = "2:30";
-        EXPECT_EQ(entry.readableValue(german()), c.de)
-            << c.editorType.toStdString() << c.format.toStdString();
-        EXPECT_EQ(entry.readableValue(english()), c.en)
-            << c.editorType.toStdString() << c.format.toStdString();
+        EXPECT_EQ(entry.timesAndValue(), c.text) << c.editorType.toStdString() << c.format.toStdString();
+        // Whether the entry runs is for the view to say.
+        entry.isRunning = true;
+        EXPECT_EQ(entry.timesAndValue(), c.text) << c.editorType.toStdString() << c.format.toStdString();
     }
 }
 
-TEST(ReportPersonDetailTest, DisplayTexts) {
+TEST(ReportPersonDetailTest, WhatIsGivenAndMissing) {
     struct Case {
         QString client, location, line;
     };
@@ -205,40 +197,42 @@ TEST(ReportPersonDetailTest, DisplayTexts) {
         {"Rheintal", "Rheintal", "Rheintal"},
         {" ", "Werk", "Werk"},
         {"Rheintal", "", "Rheintal ()"},
-        {"", "", "No customer"},
+        {"", "", ""},
     };
     for (const Case &c : cases) {
         ReportPersonDetail entry;
         entry.clientName = c.client;
         entry.locationName = c.location;
-        EXPECT_EQ(entry.clientAndLocationNameLine(english()), c.line);
+        EXPECT_EQ(entry.clientAndLocationName(), c.line);
     }
     ReportPersonDetail entry;
-    EXPECT_EQ(entry.clientAndLocationNameLine(german()), "Kein Kunde");
     entry.description = " ";
-    EXPECT_EQ(entry.descriptionDisplay(german()), "Keine Beschreibung angegeben");
-    EXPECT_EQ(entry.descriptionDisplay(english()), "No description specified");
+    entry.personGroupCcmItemName = "\t";
+    EXPECT_FALSE(entry.hasDescription());
+    EXPECT_FALSE(entry.hasPersonGroupCcmItemName());
     entry.description = "Text";
-    EXPECT_EQ(entry.descriptionDisplay(english()), "Text");
-    EXPECT_EQ(entry.personGroupCcmItemNameDisplay(german()), "Keine Tätigkeitsangabe angegeben");
-    EXPECT_EQ(entry.personGroupCcmItemNameDisplay(english()), "No activity specified");
+    entry.personGroupCcmItemName = "QS";
+    EXPECT_TRUE(entry.hasDescription());
+    EXPECT_TRUE(entry.hasPersonGroupCcmItemName());
 
-    const std::pair<const char *, const char *> results[] = {{"ok", "No defects were found"},
-                                                             {"notok", "The following defects have occurred"},
-                                                             {"", "not specified"},
-                                                             {"OK", "not specified"}};
-    for (const auto &[key, name] : results)
-        EXPECT_EQ(ReportPersonDetailResult{key}.resultName(english()), name);
-    EXPECT_EQ(ReportPersonDetailResult{"ok"}.resultName(german()), "Keine Mängel sind aufgetreten");
-    EXPECT_EQ(ReportPersonDetailResult{"x"}.resultName(german()), "Nicht angegeben");
+    const std::tuple<const char *, bool, bool> results[] = {
+        {"ok", true, false}, {"notok", false, true}, {"", false, false}, {"OK", false, false}};
+    for (const auto &[key, ok, notOk] : results) {
+        EXPECT_EQ(ReportPersonDetailResult{key}.isOk(), ok) << key;
+        EXPECT_EQ(ReportPersonDetailResult{key}.isNotOk(), notOk) << key;
+    }
 
-    const std::pair<const char *, const char *> roles[] = {{"kmc", "Fahrer Firmenfahrzeug"},
-                                                           {"kmp", "Fahrer Privatfahrzeug"},
-                                                           {"kma", "Beifahrer"},
-                                                           {"KMC", ""}};
-    for (const auto &[key, name] : roles)
-        EXPECT_EQ(TravelKmSelectorType{key}.displayName(german()), name);
-    EXPECT_EQ(TravelKmSelectorType{}.displayName(english()), "Driver company vehicle");
+    const std::tuple<const char *, bool, bool, bool> roles[] = {{"kmc", true, false, false},
+                                                                {"kmp", false, true, false},
+                                                                {"kma", false, false, true},
+                                                                {"KMC", false, false, false}};
+    for (const auto &[key, company, private_, passenger] : roles) {
+        const TravelKmSelectorType role{key};
+        EXPECT_EQ(role.isCompanyVehicleDriver(), company) << key;
+        EXPECT_EQ(role.isPrivateVehicleDriver(), private_) << key;
+        EXPECT_EQ(role.isPassenger(), passenger) << key;
+    }
+    EXPECT_TRUE(TravelKmSelectorType{}.isCompanyVehicleDriver());
 }
 
 TEST(ReportPersonDetailTypeListTest, ReadsTheTypes) {

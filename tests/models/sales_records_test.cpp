@@ -4,23 +4,8 @@
 #include "models/workflow_states.h"
 
 #include "model_test_support.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString labelOf(const QList<WorkflowStatusOption> &options, qint64 value) {
-    for (const WorkflowStatusOption &option : options) {
-        if (option.value == value)
-            return option.label;
-    }
-    return QStringLiteral("<none>");
-}
-
-} // namespace
 
 TEST(OpportunityTest, ReadsEveryFieldAndWritesThemBackInOrder) {
     const auto list = readXml<OpportunityList>(R"(<data><opportunitylist><opportunity>
@@ -43,14 +28,10 @@ TEST(OpportunityTest, ReadsEveryFieldAndWritesThemBackInOrder) {
 }
 
 TEST(OpportunityTest, ANewOpportunityIsActiveAndCopiesKeepTheRest) {
-    for (const AppLocalizations *l10n : {&german(), &english()}) {
-        const Opportunity created =
-            Opportunity::newFor("c-1", "o-new", labelOf(WorkflowStates::opportunities(*l10n), 0));
-        EXPECT_EQ(created, (Opportunity{.guid = "o-new",
-                                        .contactGuid = "c-1",
-                                        .workflowStateName = l10n->pick("Aktive Verkaufschance",
-                                                                        "Active Sales Opportunity")}));
-    }
+    const Opportunity created = Opportunity::newFor("c-1", "o-new", "Aktive Verkaufschance");
+    EXPECT_EQ(
+        created,
+        (Opportunity{.guid = "o-new", .contactGuid = "c-1", .workflowStateName = "Aktive Verkaufschance"}));
     const Opportunity original{"o-1", "c-1", 9, "VC-1", "s", "d", "b", "t", "R", "n", 20};
     EXPECT_EQ(original.copyWith({}), original);
     EXPECT_EQ(original.copyWith({.description = "neu", .subject = ""}),
@@ -92,38 +73,10 @@ TEST(OfferRequestTest, WritesItsElementsInOrder) {
               "<targettype>OFFER_GENERAL</targettype><jobpositions/></offerrequest>");
 }
 
-TEST(WorkflowStatesTest, ListsInBothLanguages) {
-    struct Case {
-        QList<WorkflowStatusOption> (*list)(const AppLocalizations &);
-        QList<qint64> values;
-        qint64 sample;
-        const char *german, *english;
-    };
-    const Case cases[] = {
-        {WorkflowStates::jobs, {-1, 0, 50, 70, 90, 100, 200}, 0, "In Vorbereitung", "In preperation"},
-        {WorkflowStates::offers, {-1, 0, 10, 20, 30, 31}, 31, "Angebot (angenommen, keine Fortführung)",
-         "Offer (accepted, no follow-up)"},
-        {WorkflowStates::opportunities, {-1, 0, 10, 20, 21, 30}, 20, "Gewonnene VK Chance",
-         "Won sales opportunity"},
-        {WorkflowStates::contacts, {-1, 0, 10, 11, 12, 20, 21, 22, 30, 31}, 11, "Lead (disqualfiziert)",
-         "Lead (disqualified)"},
-    };
-    for (const Case &c : cases) {
-        const QList<WorkflowStatusOption> de = c.list(german());
-        const QList<WorkflowStatusOption> en = c.list(english());
-        QList<qint64> values;
-        for (const WorkflowStatusOption &option : de)
-            values.append(option.value);
-        EXPECT_EQ(values, c.values) << c.english;
-        EXPECT_EQ(labelOf(de, -1), "Alle");
-        EXPECT_EQ(labelOf(en, -1), "All");
-        EXPECT_EQ(labelOf(de, c.sample), QString::fromUtf8(c.german));
-        EXPECT_EQ(labelOf(en, c.sample), QString::fromUtf8(c.english));
-    }
-}
-
 TEST(WorkflowStatesTest, FilterMatches) {
-    const QList<WorkflowStatusOption> options = WorkflowStates::opportunities(german());
+    const QList<WorkflowStatusOption> options{{WorkflowStates::noFilter, "Alle"},
+                                              {20, "Gewonnene VK Chance"},
+                                              {21, "Gewonnene VK Chance (keine Fortführung)"}};
     struct Case {
         qint64 selected;
         QString name;

@@ -36,16 +36,3 @@ QCoro::Task<QByteArray> FollowupService::getFollowUpItemBytes(FollowUpItem item)
 QCoro::Task<> FollowupService::setFollowUpItem(FollowUpItem item) const {
     return saveItem(m_api, RequestSetFollowUpItem(std::move(item)));
 }
-
-FollowupStatusInfo FollowupService::getFollowupStatusInfo(const FollowUpItemList &list,
-                                                          const AppLocalizations &l10n) {
-    const qsizetype count = list.items.size();
-    if (count == 0)
-        return {l10n.pick(QStringLiteral("Es sind keine Elemente auf Wiedervorlage."),
-                          QStringLiteral("There are no items on follow-up."))};
-    if (count == 1)
-        return {l10n.pick(QStringLiteral("Es ist ein Element auf Wiedervorlage."),
-                          QStringLiteral("There is one item on follow-up."))};
-    return {QString::number(count) + l10n.pick(QStringLiteral(" Elemente auf Wiedervorlage."),
-                                               QStringLiteral(" items on follow-up."))};
-}

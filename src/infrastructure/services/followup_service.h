@@ -4,10 +4,8 @@
 // confirming an item. A refusal raises PlanoCloudException; transport failures pass through.
 
 #include "infrastructure/network/api_client.h"
-#include "l10n/app_localizations.h"
 #include "models/follow_up_item.h"
 #include "models/follow_up_item_list.h"
-#include "models/followup_status_info.h"
 
 #include <QByteArray>
 
@@ -24,9 +22,6 @@ public:
     // An answer that is not the file raises DownloadException.
     QCoro::Task<QByteArray> getFollowUpItemBytes(FollowUpItem item) const;
     QCoro::Task<> setFollowUpItem(FollowUpItem item) const;
-
-    static FollowupStatusInfo getFollowupStatusInfo(const FollowUpItemList &list,
-                                                    const AppLocalizations &l10n);
 
 private:
     std::shared_ptr<ApiClient> m_api;

@@ -7,7 +7,6 @@
 #include "infrastructure/network/requests/request_set_plano_time_confirmation_report.h"
 #include "infrastructure/network/requests/request_set_planotime_report_person_details.h"
 #include "models/clock.h"
-#include "models/report_detail_info.h"
 #include "models/transfer_report_person_details.h"
 #include "platform/xml/xml_values.h"
 
@@ -16,8 +15,6 @@
 // The operations that take more than one step run as free coroutines that hold the client, so
 // that a service dropped while a call is under way does not take the call down with it.
 namespace {
-
-const QString workInfoKey = QStringLiteral("work_info");
 
 QCoro::Task<ReportPersonsDetailList> readDay(const ApiClient &api, QDate date) {
     return api.sendAndRead(RequestGetPlanotimeReportPersonDetails(date), [](const ApiResponse &response) {
@@ -91,7 +88,7 @@ bool isUsersRunning(const ReportPersonsDetailList &list, const ReportPersonDetai
 QCoro::Task<> stopPresence(std::shared_ptr<ApiClient> api, ReportPersonsDetailList list) {
     const QString end = PlanoTimeService::nowTime();
     for (ReportPersonDetail entry : list.details) {
-        if (!entry.isPresence || !isUsersRunning(list, entry) || entry.detailType.key == workInfoKey)
+        if (!entry.isPresence || !isUsersRunning(list, entry) || entry.isWorkInfo())
             continue;
         entry.employeeEnd = end;
         auto saving = saveEntry(api, std::move(entry));
@@ -182,30 +179,6 @@ std::optional<ReportPersonDetail> PlanoTimeService::runningWork(const ReportPers
             return entry;
     }
     return std::nullopt;
-}
-
-PlanoTimeStatusInfo PlanoTimeService::getPlanotimeStatusInfo(const ReportPersonsDetailList &list,
-                                                             const AppLocalizations &l10n) {
-    const ReportDetailInfo info = ReportDetailInfo::of(list);
-    QString workTime = info.work() + QStringLiteral(" h");
-    if (info.travelSeconds > 0)
-        workTime += QStringLiteral(", ") +
-                    l10n.pick(QStringLiteral("Arbeitsweg "), QStringLiteral("Commute ")) + info.workTravel();
-
-    QStringList running;
-    if (isRunningPresence(list))
-        running.append(l10n.pick(QStringLiteral("Anwesenheit"), QStringLiteral("Attendance")));
-    if (const std::optional<ReportPersonDetail> work = runningWork(list))
-        running.append(l10n.pick(QStringLiteral("Auftrag "), QStringLiteral("Job ")) +
-                       work->jobNumberTitle.trimmed());
-    const QString statusText =
-        running.isEmpty()
-            ? l10n.pick(QStringLiteral("Es läuft gerade keine Leistungserfassung."),
-                        QStringLiteral("No service recording is currently running."))
-            : l10n.pick(QStringLiteral("Es läuft gerade: %1."), QStringLiteral("Currently running: %1."))
-                  .arg(running.join(QStringLiteral(", ")));
-
-    return {workTime, info.presenceTotal() + QStringLiteral(" h"), statusText};
 }
 
 QList<ReportPersonDetail> PlanoTimeService::confirmationItems(const ReportPersonsDetailList &list,

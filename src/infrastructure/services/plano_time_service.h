@@ -6,11 +6,9 @@
 // month on a save AccountingLockedException); transport failures pass through.
 
 #include "infrastructure/network/api_client.h"
-#include "l10n/app_localizations.h"
 #include "models/job.h"
 #include "models/job_list.h"
 #include "models/plano_edit_mode.h"
-#include "models/plano_time_status_info.h"
 #include "models/report_person_detail.h"
 #include "models/report_person_detail_type_list.h"
 #include "models/report_persons_day_list.h"
@@ -62,8 +60,6 @@ public:
     static bool isRunningPresence(const ReportPersonsDetailList &list);
     // The user's first running job-time entry.
     static std::optional<ReportPersonDetail> runningWork(const ReportPersonsDetailList &list);
-    static PlanoTimeStatusInfo getPlanotimeStatusInfo(const ReportPersonsDetailList &list,
-                                                      const AppLocalizations &l10n);
     // The entries one proof of activity confirms together with `base`: job time of the same
     // client (and cost item, with `groupByCcmItem`) that carries the same signature as `base`.
     static QList<ReportPersonDetail> confirmationItems(const ReportPersonsDetailList &list,

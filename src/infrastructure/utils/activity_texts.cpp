@@ -19,7 +19,7 @@ QString activityDisplayText(const Activity &activity) {
     return isMimeType(activity.activityType.key) ? mimeToPlainText(activity.text) : activity.text;
 }
 
-QString activityListTitle(const Activity &activity, const AppLocalizations &l10n) {
+std::optional<QString> activityTitle(const Activity &activity) {
     if (hasText(activity.subject))
         return activity.subject;
     if (!activity.hasSubject()) {
@@ -34,5 +34,5 @@ QString activityListTitle(const Activity &activity, const AppLocalizations &l10n
             return trimmed.first(maxTitleLength).toString() + QStringLiteral("…");
         }
     }
-    return l10n.noSubject();
+    return std::nullopt;
 }

@@ -1,11 +1,7 @@
-#include "infrastructure/services/followup_service.h"
 #include "infrastructure/services/plano_time_service.h"
 #include "models/clock.h"
 
 #include "support/qstring_printing.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -32,17 +28,11 @@ protected:
 
 TEST_F(PlanoTimeStatusTest, NothingRunning) {
     const ReportPersonsDetailList list{me, {entry("work_time", "08:00", "10:30")}};
-    const PlanoTimeStatusInfo de = PlanoTimeService::getPlanotimeStatusInfo(list, german());
-    EXPECT_EQ(de.workTime, "02:30 h");
-    EXPECT_EQ(de.presenceTime, "02:30 h");
-    EXPECT_EQ(de.statusText, "Es läuft gerade keine Leistungserfassung.");
-    EXPECT_EQ(PlanoTimeService::getPlanotimeStatusInfo(list, english()).statusText,
-              "No service recording is currently running.");
     EXPECT_FALSE(PlanoTimeService::isRunningPresence(list));
     EXPECT_FALSE(PlanoTimeService::runningWork(list).has_value());
 }
 
-TEST_F(PlanoTimeStatusTest, RunningAttendanceAndJobTimeWithCommute) {
+TEST_F(PlanoTimeStatusTest, RunningAttendanceAndJobTime) {
     ReportPersonDetail work = entry("work_time", "10:00", "", false, true);
     work.jobNumberTitle = " A-100 - Wartung ";
     const ReportPersonsDetailList list{
@@ -54,18 +44,10 @@ TEST_F(PlanoTimeStatusTest, RunningAttendanceAndJobTimeWithCommute) {
     EXPECT_TRUE(PlanoTimeService::isRunningPresence(list));
     ASSERT_TRUE(PlanoTimeService::runningWork(list).has_value());
     EXPECT_EQ(PlanoTimeService::runningWork(list)->employeeBegin, "10:00");
-
-    const PlanoTimeStatusInfo de = PlanoTimeService::getPlanotimeStatusInfo(list, german());
-    EXPECT_EQ(de.workTime, "02:45 h, Arbeitsweg 00:45");
-    EXPECT_EQ(de.presenceTime, "04:45 h");
-    EXPECT_EQ(de.statusText, "Es läuft gerade: Anwesenheit, Auftrag A-100 - Wartung.");
-    const PlanoTimeStatusInfo en = PlanoTimeService::getPlanotimeStatusInfo(list, english());
-    EXPECT_EQ(en.workTime, "02:45 h, Commute 00:45");
-    EXPECT_EQ(en.statusText, "Currently running: Attendance, Job A-100 - Wartung.");
+    EXPECT_EQ(PlanoTimeService::runningWork(list)->jobNumberTitle, " A-100 - Wartung ");
 
     const ReportPersonsDetailList onlyWork{me, {work}};
-    EXPECT_EQ(PlanoTimeService::getPlanotimeStatusInfo(onlyWork, english()).statusText,
-              "Currently running: Job A-100 - Wartung.");
+    EXPECT_FALSE(PlanoTimeService::isRunningPresence(onlyWork));
     const ReportPersonsDetailList othersRunning{me, {entry("work_time", "07:00", "", true, true, 99)}};
     EXPECT_FALSE(PlanoTimeService::isRunningPresence(othersRunning));
 }
@@ -104,20 +86,6 @@ TEST_F(PlanoTimeStatusTest, NowTimeIsTheClocksTimeOfDay) {
     EXPECT_EQ(PlanoTimeService::nowTime(), "12:00:07");
     const Clock::Fixed early(QDateTime(QDate(2025, 5, 5), QTime(7, 3, 9, 999)));
     EXPECT_EQ(PlanoTimeService::nowTime(), "07:03:09");
-}
-
-TEST(FollowupStatusInfoTest, CountsTheItems) {
-    const std::tuple<int, const char *, const char *> cases[] = {
-        {0, "Es sind keine Elemente auf Wiedervorlage.", "There are no items on follow-up."},
-        {1, "Es ist ein Element auf Wiedervorlage.", "There is one item on follow-up."},
-        {2, "2 Elemente auf Wiedervorlage.", "2 items on follow-up."},
-    };
-    for (const auto &[count, de, en] : cases) {
-        FollowUpItemList list;
-        list.items.resize(count);
-        EXPECT_EQ(FollowupService::getFollowupStatusInfo(list, german()).text, de);
-        EXPECT_EQ(FollowupService::getFollowupStatusInfo(list, english()).text, en);
-    }
 }
 
 } // namespace

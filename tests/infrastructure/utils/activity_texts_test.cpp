@@ -1,9 +1,6 @@
 #include "infrastructure/utils/activity_texts.h"
 
 #include "support/qstring_printing.h"
-#include "support/languages.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -29,25 +26,24 @@ TEST(ActivityTextsTest, MimeBodiesAreShownAsPlainTextForMailsCircularsAndAnnounc
         EXPECT_EQ(activityDisplayText(activity(type, {}, mimeMessage)), mimeMessage) << type;
 }
 
-TEST(ActivityTextsTest, ListTitles) {
+TEST(ActivityTextsTest, Titles) {
     const QString line80(80, u'x');
     const QString line100 = QString(79, u'y') + QStringLiteral("zabc") + QString(17, u'w');
     struct Case {
         qint64 type;
-        QString subject, text, german, english;
+        QString subject, text;
+        std::optional<QString> title;
     };
     const Case cases[] = {
-        {2, " Abnahme ", "Text", " Abnahme ", " Abnahme "},
-        {8, "   ", "\n \r\n" + line100 + "\nzweite", QString(79, u'y') + "z…", QString(79, u'y') + "z…"},
-        {8, "", "\r\n  " + line80 + "  \r\nzweite", line80, line80},
-        {1000, "", " Wartung heute \r\n", "Wartung heute", "Wartung heute"},
-        {8, "", " \r\n\t\n", "(ohne Betreff)", "(no subject)"},
+        {2, " Abnahme ", "Text", " Abnahme "},
+        {8, "   ", "\n \r\n" + line100 + "\nzweite", QString(79, u'y') + "z…"},
+        {8, "", "\r\n  " + line80 + "  \r\nzweite", line80},
+        {1000, "", " Wartung heute \r\n", "Wartung heute"},
+        {8, "", " \r\n\t\n", std::nullopt},
         // Types with a subject line never take their title from the text.
-        {1, " ", "Erste Zeile", "(ohne Betreff)", "(no subject)"},
-        {5, "", mimeMessage, "(ohne Betreff)", "(no subject)"},
+        {1, " ", "Erste Zeile", std::nullopt},
+        {5, "", mimeMessage, std::nullopt},
     };
-    for (const Case &c : cases) {
-        EXPECT_EQ(activityListTitle(activity(c.type, c.subject, c.text), german()), c.german) << c.type;
-        EXPECT_EQ(activityListTitle(activity(c.type, c.subject, c.text), english()), c.english) << c.type;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(activityTitle(activity(c.type, c.subject, c.text)), c.title) << c.type;
 }
