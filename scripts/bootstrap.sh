@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qcoro-qt6-dev libpugixml-dev libsqlite3-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qcoro-qt6-dev libpugixml-dev libsqlite3-dev
   qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts bundled as resources

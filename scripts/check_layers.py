@@ -11,8 +11,8 @@ import sys
 LAYERS = {
     "platform": set(),
     "l10n": {"platform"},
-    "models": {"platform", "l10n"},
-    "infrastructure": {"platform", "l10n", "models"},
+    "models": {"platform"},
+    "infrastructure": {"platform", "models"},
     "data": {"platform", "l10n", "models", "infrastructure"},
     "observability": {"platform", "l10n", "models", "infrastructure", "data"},
     "ui_kit": {"platform", "l10n"},

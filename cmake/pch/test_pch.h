@@ -9,4 +9,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+// Before any test's first comparison of texts, so that every failure message shows them as text
+// (a test file compiled after another in a batch would otherwise get the byte dump).
+#include "../../tests/support/qstring_printing.h"
 #endif

@@ -22,7 +22,7 @@ QCoro::Task<> LocaleController::load(std::weak_ptr<LocaleController> controller,
 
 QCoro::Task<> LocaleController::set(QLocale locale) {
     m_chosen = true;
-    const QString code = AppLocalizations::languageCodeOf(locale);
+    const QString code = languageCodeOf(locale);
     setState(QLocale(code));
     const std::shared_ptr<AppDatabase> database = m_database;
     co_await database->setConfig(QString::fromLatin1(storageKey), code);

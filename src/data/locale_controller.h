@@ -36,6 +36,6 @@ private:
 
 extern const StateNotifierProvider<LocaleController, LocaleChoice> localeProvider;
 
-// Keeps the active language (l10n()) in step with the user's choice and, without one, with the
+// Keeps the active language (ActiveLanguage) in step with the user's choice and, without one, with the
 // system's preferred languages, while `owner` lives.
 void followLocaleChoice(QObject *owner, QStringList systemLanguages = QLocale::system().uiLanguages());

@@ -1,6 +1,6 @@
 #include "l10n/locale_resolution.h"
 
-#include "l10n/app_localizations.h"
+#include "l10n/l10n.h"
 
 namespace {
 const QString fallbackLanguage = QStringLiteral("de");
@@ -8,11 +8,11 @@ const QString fallbackLanguage = QStringLiteral("de");
 
 QString resolveAppLanguage(const std::optional<QLocale> &chosen, const QStringList &systemPreferred) {
     if (chosen)
-        return AppLocalizations::isSupported(*chosen) ? AppLocalizations::languageCodeOf(*chosen) : fallbackLanguage;
+        return isSupportedLanguage(*chosen) ? languageCodeOf(*chosen) : fallbackLanguage;
     for (const QString &name : systemPreferred) {
         const QLocale locale(name);
-        if (AppLocalizations::isSupported(locale))
-            return AppLocalizations::languageCodeOf(locale);
+        if (isSupportedLanguage(locale))
+            return languageCodeOf(locale);
     }
     return fallbackLanguage;
 }

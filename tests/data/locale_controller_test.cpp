@@ -2,6 +2,7 @@
 
 #include "data/storage_providers.h"
 #include "l10n/l10n.h"
+#include "l10n/navigation_texts.h"
 #include "support/run_task.h"
 #include "support/temp_folder.h"
 
@@ -43,12 +44,12 @@ TEST_F(LocaleControllerTest, WithoutAChoiceFollowsTheSystem) {
         AppRun run(databaseFile);
         EXPECT_EQ(run.settledChoice(), std::nullopt);
         followLocaleChoice(&run.owner, {QStringLiteral("fr-FR")});
-        EXPECT_EQ(l10n().languageCode(), QStringLiteral("de"));
+        EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("de"));
     }
     {
         AppRun run(databaseFile);
         followLocaleChoice(&run.owner, {QStringLiteral("en-GB"), QStringLiteral("en")});
-        EXPECT_EQ(l10n().languageCode(), QStringLiteral("en"));
+        EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("en"));
     }
 }
 
@@ -57,9 +58,9 @@ TEST_F(LocaleControllerTest, TheChoiceSwitchesAtOnceAndSurvivesARestart) {
         AppRun run(databaseFile);
         run.settledChoice();
         followLocaleChoice(&run.owner, {QStringLiteral("de-DE")});
-        ASSERT_EQ(l10n().languageCode(), QStringLiteral("de"));
+        ASSERT_EQ(ActiveLanguage::instance().code(), QStringLiteral("de"));
         auto stored = run.container.read(localeProvider.notifier())->set(QLocale(QStringLiteral("en_GB")));
-        EXPECT_EQ(l10n().save(), QStringLiteral("Save"));
+        EXPECT_EQ(navigationText(u"settings"), QStringLiteral("Settings"));
         testing_support::runTask(std::move(stored));
     }
     ActiveLanguage::instance().set(QStringLiteral("de"));
@@ -67,7 +68,7 @@ TEST_F(LocaleControllerTest, TheChoiceSwitchesAtOnceAndSurvivesARestart) {
         AppRun run(databaseFile);
         followLocaleChoice(&run.owner, {QStringLiteral("fr-FR")});
         EXPECT_EQ(run.settledChoice(), QLocale(QStringLiteral("en")));
-        EXPECT_EQ(l10n().languageCode(), QStringLiteral("en"));
+        EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("en"));
         EXPECT_EQ(testing_support::runTask(run.container.read(appDatabaseProvider)->getConfig(QStringLiteral("app.locale"))),
                   QStringLiteral("en"));
     }

@@ -26,7 +26,7 @@ namespace {
 const QSize narrowWindow{420, 760};
 
 QString pick(const char *german, const char *english) {
-    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
+    return QString::fromUtf8(ActiveLanguage::instance().code() == QLatin1String("de") ? german : english);
 }
 
 QWidget *padded(QWidget *content, int margin = 16) {
@@ -66,8 +66,8 @@ Job jobAt(int row) {
 
 QList<AppGridColumn> jobColumns() {
     return {{pick("Nr.", "No."), 1, 80},
-            {l10n().job(), 3},
-            {l10n().client(), 3},
+            {pick("Auftrag", "Job"), 3},
+            {pick("Kunde", "Client"), 3},
             {pick("Termin", "Appointment"), 2},
             {QString(), 1, 28}};
 }
@@ -79,7 +79,7 @@ AppGridRow::Cells jobCells(int row) {
         {job.subject, pick("Techniker: M. Brandt", "Technician: M. Brandt")},
         {job.client, job.address},
         AppGridCell::Content(job.date.toString(QStringLiteral("dd.MM.yyyy")), job.time)
-            .setLabels(l10n().date(), pick("Uhrzeit", "Time")),
+            .setLabels(pick("Datum", "Date"), pick("Uhrzeit", "Time")),
     };
     if (job.urgent) {
         cells.append(AppGridCell::Content::custom([] {
@@ -96,7 +96,7 @@ QWidget *gridPage() {
     grid->setRows(10000, jobCells);
     auto *search = new AppSearchRow(pick("Auftrag, Kunde oder Ort", "Job, client or place"));
     auto *panel = new AppSearchListPanel(search, grid, pick("Aufträge (10.000)", "Jobs (10,000)"));
-    return new AppScaffold(l10n().jobsNav(), padded(panel, 12));
+    return new AppScaffold(pick("Aufträge", "Jobs"), padded(panel, 12));
 }
 
 QWidget *plainPanelPage() {
@@ -111,7 +111,7 @@ QWidget *plainPanelPage() {
         return row;
     });
     auto *panel = new AppSearchListPanel(new AppSearchRow(pick("Name oder Ort", "Name or place")), list);
-    return new AppScaffold(l10n().crmContacts(), padded(panel, 12));
+    return new AppScaffold(pick("CRM-Kontakte", "CRM Contacts"), padded(panel, 12));
 }
 
 QWidget *noteRow(const QString &title, const QString &when) {
@@ -127,20 +127,20 @@ QWidget *cardsPage() {
         return note.contains(query, Qt::CaseInsensitive);
     };
 
-    auto *loaded = new CockpitListCard(l10n().notesNav(), l10n().noEntriesFound());
+    auto *loaded = new CockpitListCard(pick("Notizen", "Notes"), pick("Keine Einträge gefunden", "No entries found"));
     loaded->showValue<QString>(AsyncValue<QList<QString>>::data(notes), filter, build);
 
-    auto *filtered = new CockpitListCard(l10n().appointmentsAndTasksTitle(), l10n().noEntriesFound());
+    auto *filtered = new CockpitListCard(pick("Termine & Aufgaben", "Appointments & tasks"), pick("Keine Einträge gefunden", "No entries found"));
     filtered->showValue<QString>(AsyncValue<QList<QString>>::data(notes), filter, build);
     filtered->setSearchShown(true);
     filtered->setQuery(pick("Weber", "Weber"));
 
     auto *empty =
-        new CockpitListCard(l10n().documents(), pick("Keine offenen Dokumente.", "No open documents."));
+        new CockpitListCard(pick("Dokumente", "Documents"), pick("Keine offenen Dokumente.", "No open documents."));
     empty->showValue<QString>(AsyncValue<QList<QString>>::data({}), filter, build);
-    auto *loading = new CockpitListCard(l10n().whatsNewNav(), l10n().noEntriesFound());
+    auto *loading = new CockpitListCard(pick("Aktuelles", "What's New"), pick("Keine Einträge gefunden", "No entries found"));
     loading->showValue<QString>(AsyncValue<QList<QString>>::loading(), filter, build);
-    auto *failed = new CockpitListCard(l10n().awayTimesNav(), l10n().noEntriesFound());
+    auto *failed = new CockpitListCard(pick("Fehlzeiten", "Absences"), pick("Keine Einträge gefunden", "No entries found"));
     failed->showValue<QString>(
         AsyncValue<QList<QString>>::failure(std::make_exception_ptr(std::runtime_error("offline"))), filter,
         build);
@@ -150,9 +150,9 @@ QWidget *cardsPage() {
          pick("Teambesprechung", "Team meeting"),
          {pick("Besprechungsraum 2", "Meeting room 2"), pick("Mit M. Brandt", "With M. Brandt")},
          QStringLiteral("09:30")});
-    return new AppScaffold(l10n().businessCockpit(),
+    return new AppScaffold(pick("Business-Cockpit", "Business Cockpit"),
                            scrollingColumn({loaded, filtered, empty, loading, failed, rowWithTrailing,
-                                            new AppSearchRow(l10n().search())}));
+                                            new AppSearchRow(pick("Suchen", "Search"))}));
 }
 
 QWidget *dateBarsPage() {
@@ -160,7 +160,7 @@ QWidget *dateBarsPage() {
     week->setTitle(pick("KW 20 · 12.–18. Mai", "Week 20 · May 12–18"));
     week->setPreviousAction([] {}, pick("Vorherige Woche", "Previous week"));
     week->setNextAction([] {}, pick("Nächste Woche", "Next week"));
-    week->addTrailing(new AppDateBarButton(l10n().today()));
+    week->addTrailing(new AppDateBarButton(pick("Heute", "Today")));
     auto *day = new AppDateBar;
     day->setTitle(QStringLiteral("14.05.2025"));
     auto *body = new QWidget;
@@ -170,7 +170,7 @@ QWidget *dateBarsPage() {
     layout->addWidget(week);
     layout->addWidget(day);
     layout->addStretch(1);
-    return new AppScaffold(l10n().timeRecording(), body);
+    return new AppScaffold(pick("Leistungserfassung", "Time Recording"), body);
 }
 
 QWidget *calendarPage() {
@@ -190,7 +190,7 @@ QWidget *calendarPage() {
     layout->addWidget(new BrantelCalendarHeader(controller));
     layout->addWidget(padded(calendar, 8));
     layout->addStretch(1);
-    return new AppScaffold(l10n().calendar(), body);
+    return new AppScaffold(pick("Kalender", "Calendar"), body);
 }
 
 void addBothForms(QList<GalleryScene> &scenes, const QString &id, const QString &title,

@@ -45,7 +45,7 @@
 namespace {
 
 QString pick(const char *german, const char *english) {
-    return l10n().pick(QString::fromUtf8(german), QString::fromUtf8(english));
+    return QString::fromUtf8(ActiveLanguage::instance().code() == QLatin1String("de") ? german : english);
 }
 
 // A page of the gallery: the title bar and a scrolling column of components.
@@ -53,7 +53,7 @@ AppScaffold *page(const QString &title, const QList<QWidget *> &items) {
     QWidget *scroll = scrollingColumn(items);
     auto *scaffold = new AppScaffold(title, scroll);
     scaffold->titleBar()->setLeadingButton(MaterialIcons::menu, pick("Menü", "Menu"));
-    scaffold->titleBar()->addActionButton(MaterialIcons::settings, l10n().settings());
+    scaffold->titleBar()->addActionButton(MaterialIcons::settings, pick("Einstellungen", "Settings"));
     return scaffold;
 }
 
@@ -87,21 +87,21 @@ QWidget *textsPage() {
                                   "detailed description stays readable in full.")),
                  new AppText(pick("Heller Hinweistext (AppText light)", "Light hint text (AppText light)"),
                              AppTextVariant::light),
-                 new AppMessage(l10n().noEntriesFound()),
+                 new AppMessage(pick("Keine Einträge gefunden", "No entries found")),
                  captioned(QStringLiteral("AppLoading"), new AppLoading),
                  captioned(QStringLiteral("DotsProgress"), new DotsProgress)});
 }
 
 QWidget *buttonsPage() {
-    auto *busy = new AppPrimaryButton(l10n().logIn());
+    auto *busy = new AppPrimaryButton(pick("Anmelden", "Log In"));
     busy->setBusy(true);
-    auto *disabled = new AppPrimaryButton(l10n().save());
+    auto *disabled = new AppPrimaryButton(pick("Speichern", "Save"));
     disabled->setEnabled(false);
     return page(pick("Schaltflächen", "Buttons"),
-                {captioned(QStringLiteral("AppPrimaryButton"), new AppPrimaryButton(l10n().logIn()), {}),
+                {captioned(QStringLiteral("AppPrimaryButton"), new AppPrimaryButton(pick("Anmelden", "Log In")), {}),
                  captioned(pick("AppPrimaryButton, beschäftigt", "AppPrimaryButton, busy"), busy, {}),
                  captioned(pick("AppPrimaryButton, gesperrt", "AppPrimaryButton, disabled"), disabled, {}),
-                 captioned(QStringLiteral("AppSecondaryButton"), new AppSecondaryButton(l10n().assignmentsAndJobs()), {}),
+                 captioned(QStringLiteral("AppSecondaryButton"), new AppSecondaryButton(pick("Einsätze & Aufträge", "Assignments & Jobs")), {}),
                  captioned(QStringLiteral("AppRoundAction"),
                            row({new AppRoundAction(MaterialIcons::play_arrow, QColor(0x2E7D32), pick("Starten", "Start")),
                                 new AppRoundAction(MaterialIcons::stop, QColor(0xC62828), pick("Stoppen", "Stop")),
@@ -113,7 +113,7 @@ QWidget *inputsPage() {
     user->setText(QStringLiteral("m.mustermann"));
     auto *password = new AppInputField(pick("Kennwort", "Password"), MaterialIcons::key, true);
     password->setText(QStringLiteral("geheim123"));
-    auto *remarks = new AppFormTextField(appFieldDecoration(l10n().remarks()));
+    auto *remarks = new AppFormTextField(appFieldDecoration(pick("Bemerkungen", "Remarks")));
     remarks->setText(pick("Anlage geprüft", "System checked"));
     auto *delay = new AppDropdown(pick("PIN-Abfrage", "Ask for PIN"));
     delay->setChoices(QList<int>{0, 1, 3, 5}, [](int minutes) {
@@ -124,16 +124,16 @@ QWidget *inputsPage() {
     auto *ambiguous = new AppDropdown(pick("Zwei gleiche Einträge", "Two equal items"));
     ambiguous->setChoices(QStringList{QStringLiteral("A"), QStringLiteral("A")}, [](const QString &item) { return item; });
     ambiguous->setValue(QStringLiteral("A"));
-    auto *date = new AppDateField(l10n().date(), QDate(2024, 3, 5), QDate(2020, 1, 1), QDate(2030, 12, 31));
-    auto *from = new AppTimeField(l10n().from(), QTime(7, 30));
-    auto *end = new AppTimeField(l10n().end(), std::nullopt);
+    auto *date = new AppDateField(pick("Datum", "Date"), QDate(2024, 3, 5), QDate(2020, 1, 1), QDate(2030, 12, 31));
+    auto *from = new AppTimeField(pick("Von", "From"), QTime(7, 30));
+    auto *end = new AppTimeField(pick("Ende", "End"), std::nullopt);
     end->setEnabled(false);
     auto *checked = new QCheckBox(pick("Anmeldedaten speichern", "Save login data"));
     checked->setChecked(true);
     auto *unchecked = new QCheckBox(pick("Einsätze nur als Tageseinsätze", "Assignments as daily assignments only"));
     auto *plain = new QLineEdit;
     plain->setPlaceholderText(pick("Suchbegriff", "Search term"));
-    plain->setAccessibleName(l10n().search());
+    plain->setAccessibleName(pick("Suchen", "Search"));
     return page(pick("Eingaben", "Inputs"),
                 {new AppInputField(QStringLiteral("Mandant"), MaterialIcons::work), user, password,
                  row({remarks, delay, ambiguous}), row({date, from, end}), row({checked, unchecked}), plain});
@@ -152,17 +152,17 @@ QWidget *containersPage() {
     box->setTrailingButton(MaterialIcons::refresh, pick("Aktualisieren", "Refresh"));
     box->setFixedBoxHeight(220);
     auto *search = new QLineEdit;
-    search->setPlaceholderText(l10n().search());
-    search->setAccessibleName(l10n().search());
+    search->setPlaceholderText(pick("Suchen", "Search"));
+    search->setAccessibleName(pick("Suchen", "Search"));
     auto *extra = new QWidget;
     auto *extraLayout = new QHBoxLayout(extra);
     extraLayout->setContentsMargins(8, 8, 8, 8);
     extraLayout->addWidget(search);
     auto *documents =
-        new AppContainerWithTitle(l10n().documents(), new AppText(pick("Keine Dokumente.", "No documents.")));
+        new AppContainerWithTitle(pick("Dokumente", "Documents"), new AppText(pick("Keine Dokumente.", "No documents.")));
     documents->setExtraHeader(extra);
     auto *scaffold = static_cast<AppScaffold *>(page(pick("Container", "Containers"), {card, box, documents}));
-    auto *bar = new AppBottomActionBar({new AppSecondaryButton(l10n().cancel()), new AppPrimaryButton(l10n().save())},
+    auto *bar = new AppBottomActionBar({new AppSecondaryButton(pick("Abbrechen", "Cancel")), new AppPrimaryButton(pick("Speichern", "Save"))},
                                        1.0, 600);
     scaffold->setBottomBar(new AppSafeBottom(bar));
     return scaffold;
@@ -177,18 +177,18 @@ QWidget *tabsPage() {
     tabs->setAccessibleName(pick("Reiter", "Tabs"));
     tabs->setExpanding(false);
     tabs->setIconSize(QSize(18, 18));
-    tabs->addTab(MaterialIcons::local_fire_department.icon(BrantelColors::iconGrey), l10n().whatsNewNav());
-    tabs->addTab(MaterialIcons::event_note.icon(BrantelColors::iconGrey), literalButtonText(l10n().appointmentsAndTasksTitle()));
-    tabs->addTab(MaterialIcons::note.icon(BrantelColors::iconGrey), l10n().notesNav());
-    tabs->addTab(MaterialIcons::description.icon(BrantelColors::iconGrey), l10n().documents());
+    tabs->addTab(MaterialIcons::local_fire_department.icon(BrantelColors::iconGrey), pick("Aktuelles", "What's New"));
+    tabs->addTab(MaterialIcons::event_note.icon(BrantelColors::iconGrey), literalButtonText(pick("Termine & Aufgaben", "Appointments & tasks")));
+    tabs->addTab(MaterialIcons::note.icon(BrantelColors::iconGrey), pick("Notizen", "Notes"));
+    tabs->addTab(MaterialIcons::description.icon(BrantelColors::iconGrey), pick("Dokumente", "Documents"));
     tabs->setCurrentIndex(1);
     layout->addWidget(tabs);
-    layout->addWidget(new AppMessage(l10n().moduleUnavailable()), 1);
-    return new AppScaffold(l10n().businessCockpit() + QStringLiteral(" - ") + l10n().appointmentsAndTasksTitle(), holder);
+    layout->addWidget(new AppMessage(pick("Dieses Modul ist aktuell für Sie nicht verfügbar.", "This module is currently unavailable to you.")), 1);
+    return new AppScaffold(pick("Business-Cockpit", "Business Cockpit") + QStringLiteral(" - ") + pick("Termine & Aufgaben", "Appointments & tasks"), holder);
 }
 
 QWidget *backdrop() {
-    return page(l10n().settings(), {new AppContainerWithTitle(pick("Mein Profil", "My Profile"),
+    return page(pick("Einstellungen", "Settings"), {new AppContainerWithTitle(pick("Mein Profil", "My Profile"),
                                                               new AppText(pick("Angemeldet als", "Logged in as"),
                                                                           AppTextVariant::light))});
 }
@@ -230,18 +230,18 @@ QList<GalleryScene> galleryScenes() {
     };
     scenes.append(dialogScene(QStringLiteral("confirm"), QStringLiteral("AppDialog.confirm"), [](QWidget *over) {
         ConfirmOptions options;
-        options.title = l10n().logOut();
+        options.title = pick("Abmelden", "Log out");
         options.icon = MaterialIcons::logout;
         options.yesLabel = pick("Ja, jetzt abmelden", "Yes, log out now");
         openDetached(AppDialog::confirm(over, pick("Möchten Sie sich wirklich abmelden?", "Do you really want to log out?"),
                                         options));
     }));
     GalleryScene narrow = dialogScene(QStringLiteral("confirm-narrow"), pick("confirm, schmales Fenster", "confirm, narrow window"),
-                                      [](QWidget *over) { openDetached(AppDialog::confirm(over, l10n().discardChangesQuestion())); });
+                                      [](QWidget *over) { openDetached(AppDialog::confirm(over, pick("Möchten Sie die Bearbeitung wirklich abbrechen?", "Do you really want to cancel the Processing?"))); });
     narrow.windowSize = QSize(300, 600);
     scenes.append(narrow);
     scenes.append(dialogScene(QStringLiteral("confirm-discard"), QStringLiteral("AppDialog.confirmDiscard"),
-                              [](QWidget *over) { openDetached(AppDialog::confirmDiscard(over, l10n().notesNav())); }));
+                              [](QWidget *over) { openDetached(AppDialog::confirmDiscard(over, pick("Notizen", "Notes"))); }));
     scenes.append(dialogScene(QStringLiteral("info"), QStringLiteral("AppDialog.info"), [](QWidget *over) {
         openDetached(AppDialog::info(over, pick("Fehler bei der Anmeldung", "Login error"),
                                      pick("Sie haben kein Kennwort angegeben.", "You have not provided a password.")));
@@ -251,9 +251,9 @@ QList<GalleryScene> galleryScenes() {
     }));
     scenes.append(dialogScene(QStringLiteral("action-dialog"), QStringLiteral("AppActionDialog"), [](QWidget *over) {
         openDetached(AppActionDialog::show(
-            over, MaterialIcons::edit_note, l10n().actions(),
-            QList<AppActionGroup>{{{l10n().edit(), MaterialIcons::edit, {}}, {pick("Kopieren", "Copy"), MaterialIcons::content_copy, {}}},
-                                  {{l10n().deleteAction(), MaterialIcons::delete_, {}}}}));
+            over, MaterialIcons::edit_note, pick("Aktionen", "Actions"),
+            QList<AppActionGroup>{{{pick("Bearbeiten", "Edit"), MaterialIcons::edit, {}}, {pick("Kopieren", "Copy"), MaterialIcons::content_copy, {}}},
+                                  {{pick("Löschen", "Delete"), MaterialIcons::delete_, {}}}}));
     }));
     scenes.append(dialogScene(QStringLiteral("action-sheet"), QStringLiteral("AppActionSheet"), [](QWidget *over) {
         openDetached(AppActionSheet::show(over,
@@ -268,7 +268,7 @@ QList<GalleryScene> galleryScenes() {
     scenes.append(dialogScene(QStringLiteral("time-picker"), pick("Zeitauswahl", "Time picker"),
                               [](QWidget *over) { openDetached(pickTime(over, QTime(7, 30))); }));
     scenes.append(dialogScene(QStringLiteral("snackbar"), pick("Kurzmeldung", "Snackbar"), [](QWidget *over) {
-        AppSnackbar::show(over, l10n().saveFailed(), AppSnackbar::longDuration);
+        AppSnackbar::show(over, pick("Speichern fehlgeschlagen.", "Save failed."), AppSnackbar::longDuration);
     }));
     scenes.append(GalleryScene{
         QStringLiteral("support-overlay"), pick("Support-Overlay (F1)", "Support overlay (F1)"),

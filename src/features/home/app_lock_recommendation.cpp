@@ -3,22 +3,20 @@
 #include "data/storage_providers.h"
 #include "features/lock/app_lock_service.h"
 #include "features/lock/pin_setup.h"
-#include "l10n/l10n.h"
 #include "platform/async/object_guard.h"
 #include "ui_kit/dialogs/app_dialog.h"
 #include "ui_kit/theme/material_icons.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
 
 QString recommendationText() {
-    return l10n().pick(
-        QStringLiteral("Ihre Anmeldedaten sind auf diesem Gerät gespeichert. Aus Sicherheitsgründen empfehlen wir, "
-                       "eine App-Sperre mit PIN einzurichten. Dies können Sie jederzeit in den Einstellungen unter "
-                       "„App-Sperre“ durchführen."),
-        QStringLiteral("Your login credentials are stored on this device. For security reasons we recommend setting "
-                       "up an app lock with a PIN. You can do this at any time in the settings under “App lock”."));
+    return QCoreApplication::translate(
+        "AppLockRecommendation",
+        "Your login credentials are stored on this device. For security reasons we recommend setting "
+        "up an app lock with a PIN. You can do this at any time in the settings under “App lock”.");
 }
 
 } // namespace
@@ -42,10 +40,10 @@ QCoro::Task<> recommendAppLockOnce(QWidget *context) {
         co_return;
 
     ConfirmOptions options;
-    options.title = l10n().pick(QStringLiteral("App-Sperre empfohlen"), QStringLiteral("App lock recommended"));
+    options.title = QCoreApplication::translate("AppLockRecommendation", "App lock recommended");
     options.icon = MaterialIcons::lock;
-    options.yesLabel = l10n().pick(QStringLiteral("PIN jetzt einrichten"), QStringLiteral("Set up PIN now"));
-    options.noLabel = l10n().ok();
+    options.yesLabel = QCoreApplication::translate("AppLockRecommendation", "Set up PIN now");
+    options.noLabel = QCoreApplication::translate("AppLockRecommendation", "OK");
     const bool setUp = co_await AppDialog::confirm(context, recommendationText(), options);
     if (!setUp || !guard)
         co_return;

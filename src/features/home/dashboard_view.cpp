@@ -43,5 +43,5 @@ void DashboardView::showEvent(QShowEvent *event) {
 }
 
 void DashboardView::updateGreeting() {
-    m_greeting->setText(greeting(l10n(), Clock::now().time(), m_fullName));
+    m_greeting->setText(greeting(Clock::now().time(), m_fullName));
 }

@@ -1,13 +1,15 @@
 #include "features/home/greeting.h"
 
-QString greeting(const AppLocalizations &localizations, QTime time, const QString &fullName) {
+#include <QCoreApplication>
+
+QString greeting(QTime time, const QString &fullName) {
     QString text;
     if (time.hour() < 10)
-        text = localizations.pick(QStringLiteral("Guten Morgen"), QStringLiteral("Good morning"));
+        text = QCoreApplication::translate("Greeting", "Good morning");
     else if (time.hour() < 17)
-        text = localizations.pick(QStringLiteral("Guten Tag"), QStringLiteral("Good day"));
+        text = QCoreApplication::translate("Greeting", "Good day");
     else
-        text = localizations.pick(QStringLiteral("Guten Abend"), QStringLiteral("Good evening"));
+        text = QCoreApplication::translate("Greeting", "Good evening");
     if (!fullName.isEmpty())
         text += QStringLiteral(", ") + fullName;
     return text;

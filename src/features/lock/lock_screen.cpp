@@ -74,13 +74,13 @@ LockScreen::LockScreen(QWidget *parent)
     layout->addStretch(1);
 
     retranslateWith(this, [=, this] {
-        icon->setAccessibleName(pick("App gesperrt", "App Locked"));
-        heading->setText(pick("App gesperrt", "App Locked"));
-        hint->setText(pick("Geben Sie Ihre PIN ein, um fortzufahren", "Enter your PIN to continue"));
-        m_pin->setDecoration(appFieldDecoration(pick("PIN eingeben", "Enter PIN")));
-        m_pin->setAccessibleName(pick("PIN eingeben", "Enter PIN"));
-        m_unlock->setLabel(pick("Entsperren", "Unlock"));
-        m_biometric->setLabel(pick("Mit Biometrie entsperren", "Unlock with biometrics"));
+        icon->setAccessibleName(tr("App Locked"));
+        heading->setText(tr("App Locked"));
+        hint->setText(tr("Enter your PIN to continue"));
+        m_pin->setDecoration(appFieldDecoration(tr("Enter PIN")));
+        m_pin->setAccessibleName(tr("Enter PIN"));
+        m_unlock->setLabel(tr("Unlock"));
+        m_biometric->setLabel(tr("Unlock with biometrics"));
     });
 
     connect(m_pin, &QLineEdit::returnPressed, this, [this] { startDetached(submit(), QStringLiteral("lock/unlock")); });
@@ -120,7 +120,7 @@ QCoro::Task<> LockScreen::submit() {
     } catch (...) {
         if (guard) {
             setBusy(false);
-            AppSnackbar::show(this, l10n().unexpectedError());
+            AppSnackbar::show(this, tr("An unexpected error occurred."));
         }
         throw;
     }
@@ -153,7 +153,7 @@ QCoro::Task<> LockScreen::unlockWithBiometrics() {
     bool passed = false;
     try {
         passed = co_await lockController()->tryBiometricUnlock(
-            pick("Zum Entsperren der App authentifizieren", "Authenticate to unlock the app"));
+            tr("Authenticate to unlock the app"));
     } catch (...) {
         if (guard)
             setBusy(false);

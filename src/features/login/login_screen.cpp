@@ -94,20 +94,19 @@ LoginScreen::LoginScreen(QWidget *parent)
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    auto *scaffold = new AppScaffold(l10n().logIn(), scroll);
+    auto *scaffold = new AppScaffold(tr("Log In"), scroll);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);
 
     retranslateWith(this, [=, this] {
-        scaffold->titleBar()->setTitle(l10n().logIn());
-        instruction->setText(pick("Bitte melden Sie sich mit Ihren Zugangsdaten an.",
-                                  "Please log in with your access data."));
-        m_username->setLabel(pick("Benutzername", "Username"));
-        m_password->setLabel(pick("Kennwort", "Password"));
-        m_loginButton->setLabel(l10n().logIn());
-        m_progressText->setText(pick("Anmeldung läuft, bitte warten...", "Logging in, please wait..."));
-        m_save->setText(pick("Anmeldedaten speichern", "Save login data"));
+        scaffold->titleBar()->setTitle(tr("Log In"));
+        instruction->setText(tr("Please log in with your access data."));
+        m_username->setLabel(tr("Username"));
+        m_password->setLabel(tr("Password"));
+        m_loginButton->setLabel(tr("Log In"));
+        m_progressText->setText(tr("Logging in, please wait..."));
+        m_save->setText(tr("Save login data"));
     });
 
     connect(m_loginButton, &QAbstractButton::clicked, this, &LoginScreen::submit);
@@ -171,11 +170,11 @@ void LoginScreen::keyPressEvent(QKeyEvent *event) {
 QString LoginScreen::missingEntryMessage(const QString &clientCode, const QString &username,
                                          const QString &password) const {
     if (clientCode.isEmpty())
-        return pick("Sie haben keinen Kundennamen angegeben.", "You have not entered a client name.");
+        return tr("You have not entered a client name.");
     if (username.isEmpty())
-        return pick("Sie haben keinen Benutzernamen angegeben.", "You have not provided a username.");
+        return tr("You have not provided a username.");
     if (password.isEmpty())
-        return pick("Sie haben kein Kennwort angegeben.", "You have not provided a password.");
+        return tr("You have not provided a password.");
     return {};
 }
 
@@ -206,12 +205,11 @@ void LoginScreen::showState(const AuthState &state) {
     if (error.first)
         showLoginError(*error.first);
     else if (error.second)
-        showLoginError(pick("Anmeldung fehlgeschlagen. Bitte Verbindung prüfen und erneut versuchen.",
-                            "Login failed. Please check the connection and try again."));
+        showLoginError(tr("Login failed. Please check the connection and try again."));
 }
 
 void LoginScreen::showLoginError(const QString &message) {
-    startDetached(AppDialog::info(this, pick("Fehler bei der Anmeldung", "Login error"), message,
+    startDetached(AppDialog::info(this, tr("Login error"), message,
                                   QStringLiteral("OK")),
                   QStringLiteral("login/alert"));
 }

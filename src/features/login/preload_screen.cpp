@@ -36,11 +36,11 @@ PreloadScreen::PreloadScreen(QWidget *parent) : Page(parent), m_opacity(new QGra
     m_fade.setDuration(fadeDurationMs);
     QTimer::singleShot(fadeDelayMs, this, [this] { m_fade.start(); });
 
-    auto *scaffold = new AppScaffold(l10n().logIn(), content);
+    auto *scaffold = new AppScaffold(tr("Log In"), content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);
-    retranslateWith(this, [scaffold] { scaffold->titleBar()->setTitle(l10n().logIn()); });
+    retranslateWith(this, [scaffold] { scaffold->titleBar()->setTitle(tr("Log In")); });
 }
 
 qreal PreloadScreen::contentOpacity() const {

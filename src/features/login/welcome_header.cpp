@@ -25,7 +25,7 @@ WelcomeHeader::WelcomeHeader(QWidget *parent)
     showLogo();
 
     retranslateWith(this, [this] {
-        m_welcome->setText(l10n().pick(QStringLiteral("Willkommen bei"), QStringLiteral("Welcome to")));
+        m_welcome->setText(tr("Welcome to"));
         m_logo->setAccessibleName(QStringLiteral("Brantel Mobile"));
     });
 }

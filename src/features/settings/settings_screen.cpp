@@ -21,8 +21,8 @@ SettingsScreen::SettingsScreen(QWidget *parent)
     m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
     connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
     retranslateWith(this, [this] {
-        m_scaffold->titleBar()->setTitle(l10n().settings());
-        const QString back = l10n().pick(QStringLiteral("Zurück"), QStringLiteral("Back"));
+        m_scaffold->titleBar()->setTitle(tr("Settings"));
+        const QString back = tr("Back");
         m_back->setAccessibleName(back);
         m_back->setToolTip(back);
         DebugName::set(m_back, debugLabel("IconButton", back));

@@ -73,9 +73,9 @@ AppDrawer::AppDrawer(QWidget *parent)
         emit logoutRequested();
     });
     retranslateWith(this, [this] {
-        m_logout->setText(l10n().logOut());
-        m_logout->setAccessibleName(l10n().logOut());
-        DebugName::set(m_logout, debugLabel("DrawerEntry", l10n().logOut()));
+        m_logout->setText(tr("Log out"));
+        m_logout->setAccessibleName(tr("Log out"));
+        DebugName::set(m_logout, debugLabel("DrawerEntry", tr("Log out")));
         rebuildEntries();
     });
 }
@@ -126,7 +126,7 @@ void AppDrawer::rebuildEntries() {
     for (DrawerEntry *entry : placeEntries())
         delete entry;
     auto add = [this](MaterialIcon icon, const QString &key, const QString &path) {
-        auto *entry = new DrawerEntry(icon, navLabel(l10n(), key));
+        auto *entry = new DrawerEntry(icon, navLabel(key));
         entry->setProperty(pathProperty, path);
         entry->setCurrent(path == m_currentPath);
         connect(entry, &DrawerEntry::clicked, this, [this, path] { choose(path); });

@@ -1,5 +1,6 @@
 #include "features/shell/app_section.h"
 
+#include "l10n/navigation_texts.h"
 #include "ui_kit/theme/material_icons.h"
 
 namespace {
@@ -59,6 +60,6 @@ bool sectionVisible(const std::optional<CurrentUser> &user, std::optional<AppRig
     return false;
 }
 
-QString navLabel(const AppLocalizations &localizations, const QString &key) {
-    return localizations.text(key).value_or(key);
+QString navLabel(const QString &key) {
+    return navigationText(key).value_or(key);
 }

@@ -3,7 +3,6 @@
 // The places the user works in after login: the section table (keys, paths, labels, icons, tabs
 // and the right each section needs), in the order the drawer and the router list them.
 
-#include "l10n/app_localizations.h"
 #include "models/current_user.h"
 #include "ui_kit/theme/material_icon.h"
 
@@ -41,8 +40,8 @@ const AppSection *sectionAt(const QString &path);
 // A section without a right is always visible; one with a right only to a user who has it.
 bool sectionVisible(const std::optional<CurrentUser> &user, std::optional<AppRight> right);
 
-// The label of a navigation key in the given language; the key itself for an unknown key.
-QString navLabel(const AppLocalizations &localizations, const QString &key);
+// The label of a navigation key in the active language; the key itself for an unknown key.
+QString navLabel(const QString &key);
 
 // Label key and path of the home page, the first entry of the drawer.
 inline constexpr const char *homeKey = "home";

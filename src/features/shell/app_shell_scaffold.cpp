@@ -47,13 +47,13 @@ AppShellScaffold::AppShellScaffold(const QString &title, QWidget *body, const QS
     connect(m_drawer, &AppDrawer::logoutRequested, this, &AppShellScaffold::logout);
 
     retranslateWith(this, [this] {
-        const QString menu = l10n().pick(QStringLiteral("Navigationsmenü öffnen"), QStringLiteral("Open navigation menu"));
+        const QString menu = tr("Open navigation menu");
         m_menuButton->setAccessibleName(menu);
         m_menuButton->setToolTip(menu);
-        m_settingsButton->setAccessibleName(l10n().settings());
-        m_settingsButton->setToolTip(l10n().settings());
+        m_settingsButton->setAccessibleName(tr("Settings"));
+        m_settingsButton->setToolTip(tr("Settings"));
         DebugName::set(m_menuButton, debugLabel("IconButton", menu));
-        DebugName::set(m_settingsButton, debugLabel("IconButton", l10n().settings()));
+        DebugName::set(m_settingsButton, debugLabel("IconButton", tr("Settings")));
     });
     watch(this, authControllerProvider, [this](const AuthState &state) { m_drawer->setUser(state.user); });
 }

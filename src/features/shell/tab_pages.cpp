@@ -37,5 +37,5 @@ TabPlaceholder::TabPlaceholder(QWidget *parent) : QWidget(parent) {
     text->setObjectName(QStringLiteral("moduleUnavailable"));
     layout->addWidget(text);
     layout->addStretch(1);
-    retranslateWith(this, [text] { text->setText(l10n().moduleUnavailable()); });
+    retranslateWith(this, [text] { text->setText(tr("This module is currently unavailable to you.")); });
 }

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -62,14 +63,21 @@ void TabStrip::setCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
 
 int TabStrip::count() const { return m_tabBar->count(); }
 
-
 void TabStrip::retranslate() {
     for (int i = 0; i < m_tabs.size(); ++i) {
-        const QString label = navLabel(l10n(), m_tabs[i].key);
+        const QString label = navLabel(m_tabs[i].key);
         // A single '&' would mark a shortcut letter ("Termine & Aufgaben").
         m_tabBar->setTabText(i, QString(label).replace(u'&', QStringLiteral("&&")));
         m_tabBar->setAccessibleTabName(i, label);
     }
+    // QTabBar names its scroll buttons once, in the language of that moment; their names come
+    // from Qt's own translations (held in variables, so that they stay out of the app's).
+    static const char *const scrollLeft = "Scroll Left";
+    static const char *const scrollRight = "Scroll Right";
+    if (auto *button = m_tabBar->findChild<QToolButton *>(QStringLiteral("ScrollLeftButton")))
+        button->setAccessibleName(QTabBar::tr(scrollLeft));
+    if (auto *button = m_tabBar->findChild<QToolButton *>(QStringLiteral("ScrollRightButton")))
+        button->setAccessibleName(QTabBar::tr(scrollRight));
     DebugName::set(m_tabBar, QStringLiteral("TabBar"));
 }
 

@@ -5,16 +5,17 @@
 #include "features/shell/tab_strip.h"
 #include "l10n/l10n.h"
 
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 QString tabbedTitle(const QString &pageKey, const QList<AppTab> &tabs, int selected) {
-    const QString page = navLabel(l10n(), pageKey);
+    const QString page = navLabel(pageKey);
     if (tabs.isEmpty())
         return page;
     const int index = std::clamp(selected, 0, int(tabs.size()) - 1);
-    return page + QStringLiteral(" - ") + navLabel(l10n(), tabs[index].key);
+    return page + QStringLiteral(" - ") + navLabel(tabs[index].key);
 }
 
 TabbedShellPage::TabbedShellPage(QString pageKey, QList<AppTab> tabs, QString path, int initialTab,

@@ -22,7 +22,7 @@ BrantelCalendar::BrantelCalendar(BrantelCalendarController *controller, QWidget 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setController(controller);
     retranslateWith(this, [this] {
-        setAccessibleName(l10n().calendar());
+        setAccessibleName(tr("Calendar"));
         update();
     });
 }
@@ -57,7 +57,7 @@ QList<QDate> BrantelCalendar::gridDays(QDate month) {
 }
 
 QStringList BrantelCalendar::weekdayNames() {
-    const QLocale locale = l10n().locale();
+    const QLocale locale = ActiveLanguage::instance().locale();
     QStringList names;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         names.append(locale.dayName(day, QLocale::ShortFormat).remove(QLatin1Char('.')));

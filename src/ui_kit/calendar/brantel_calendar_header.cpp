@@ -32,8 +32,8 @@ BrantelCalendarHeader::BrantelCalendarHeader(BrantelCalendarController *controll
     addTrailing(m_date);
     setController(controller);
     retranslateWith(this, [this] {
-        m_today->setLabel(l10n().today());
-        m_date->setLabel(l10n().date());
+        m_today->setLabel(tr("Today"));
+        m_date->setLabel(tr("Date"));
         refresh();
     });
 }
@@ -48,7 +48,7 @@ void BrantelCalendarHeader::setController(BrantelCalendarController *controller)
 }
 
 QString BrantelCalendarHeader::monthTitle(QDate month) {
-    return l10n().locale().toString(month, QStringLiteral("MMMM")) + QLatin1Char(' ') +
+    return ActiveLanguage::instance().locale().toString(month, QStringLiteral("MMMM")) + QLatin1Char(' ') +
            QString::number(month.year());
 }
 

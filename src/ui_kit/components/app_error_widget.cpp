@@ -26,7 +26,7 @@ AppErrorWidget::AppErrorWidget(QWidget *parent) : QWidget(parent), m_text(new QL
     layout->addStretch(1);
 
     retranslateWith(this, [this] {
-        m_text->setText(l10n().unexpectedError());
+        m_text->setText(tr("An unexpected error occurred."));
         setAccessibleName(m_text->text());
     });
 }

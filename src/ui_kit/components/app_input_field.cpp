@@ -84,8 +84,8 @@ void AppInputField::setTextHidden(bool hidden) {
 void AppInputField::retranslateEye() {
     const bool hidden = isTextHidden();
     m_eye->setIcon((hidden ? MaterialIcons::visibility : MaterialIcons::visibility_off).icon(BrantelColors::iconGrey));
-    const QString name = hidden ? l10n().pick(QStringLiteral("Kennwort anzeigen"), QStringLiteral("Show password"))
-                                : l10n().pick(QStringLiteral("Kennwort verbergen"), QStringLiteral("Hide password"));
+    const QString name = hidden ? tr("Show password")
+                                : tr("Hide password");
     m_eye->setAccessibleName(name);
     m_eye->setToolTip(name);
 }

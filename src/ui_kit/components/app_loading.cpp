@@ -9,5 +9,5 @@ AppLoading::AppLoading(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(new AppSpinner(22), 0, Qt::AlignCenter);
-    retranslateWith(this, [this] { setAccessibleName(l10n().pick(QStringLiteral("Wird geladen"), QStringLiteral("Loading"))); });
+    retranslateWith(this, [this] { setAccessibleName(tr("Loading")); });
 }

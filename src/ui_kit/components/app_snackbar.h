@@ -3,7 +3,7 @@
 // The transient message at the bottom of the window: dark, full width, white text, gone after
 // its duration. Messages shown while one is visible wait for their turn.
 //
-//     AppSnackbar::show(this, l10n().saveFailed());
+//     AppSnackbar::show(this, tr("Save failed."));
 //     AppSnackbar::show(this, message, AppSnackbar::longDuration);
 
 #include <QFrame>

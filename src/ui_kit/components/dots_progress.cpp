@@ -12,7 +12,7 @@ DotsProgress::DotsProgress(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    retranslateWith(this, [this] { setAccessibleName(l10n().pick(QStringLiteral("Bitte warten"), QStringLiteral("Please wait"))); });
+    retranslateWith(this, [this] { setAccessibleName(tr("Please wait")); });
 }
 
 qreal DotsProgress::weight(int dot, qreal value) { return qBound(0.0, 1.0 - std::abs(4.0 * value - dot), 1.0); }

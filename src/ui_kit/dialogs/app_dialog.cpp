@@ -17,15 +17,29 @@ namespace {
 
 enum Answer { no = 0, yes = 1 };
 
-QString orDefault(const QString &text, const QString &fallback) { return text.isEmpty() ? fallback : text; }
+// Shows the caller's text, or else the dialog's own, which follows the language while the dialog
+// is open.
+void showText(AppText *text, const QString &given, const char *own) {
+    if (!given.isEmpty() || !own)
+        text->setText(given);
+    else
+        retranslateWith(text, [text, own] { text->setText(AppDialog::tr(own)); });
+}
 
-} // namespace
+template<typename Button> Button *labelledButton(const QString &given, const char *own) {
+    auto *button = new Button(given);
+    if (given.isEmpty())
+        retranslateWith(button, [button, own] { button->setLabel(AppDialog::tr(own)); });
+    return button;
+}
 
-QCoro::Task<bool> AppDialog::confirm(QWidget *context, QString message, ConfirmOptions options) {
+QCoro::Task<bool> ask(QWidget *context, QString message, const char *ownMessage, ConfirmOptions options) {
     auto *frame = new AppDialogFrame(options.title, options.icon);
-    frame->addContent(new AppText(message));
-    auto *yesButton = new AppSecondaryButton(orDefault(options.yesLabel, l10n().yes()));
-    auto *noButton = new AppPrimaryButton(orDefault(options.noLabel, l10n().no()));
+    auto *text = new AppText;
+    showText(text, message, ownMessage);
+    frame->addContent(text);
+    auto *yesButton = labelledButton<AppSecondaryButton>(options.yesLabel, QT_TRANSLATE_NOOP("AppDialog", "Yes"));
+    auto *noButton = labelledButton<AppPrimaryButton>(options.noLabel, QT_TRANSLATE_NOOP("AppDialog", "No"));
     frame->setButtonRow({yesButton, noButton});
 
     ModalOverlay *overlay =
@@ -35,16 +49,23 @@ QCoro::Task<bool> AppDialog::confirm(QWidget *context, QString message, ConfirmO
     co_return co_await overlay->result() == yes;
 }
 
+} // namespace
+
+QCoro::Task<bool> AppDialog::confirm(QWidget *context, QString message, ConfirmOptions options) {
+    co_return co_await ask(context, message, nullptr, options);
+}
+
 QCoro::Task<bool> AppDialog::confirmDiscard(QWidget *context, QString title, QString message) {
     ConfirmOptions options;
     options.title = std::move(title);
-    return confirm(context, orDefault(message, l10n().discardChangesQuestion()), std::move(options));
+    co_return co_await ask(context, message,
+                           QT_TRANSLATE_NOOP("AppDialog", "Do you really want to cancel the Processing?"), options);
 }
 
 QCoro::Task<> AppDialog::info(QWidget *context, QString title, QString message, QString okLabel) {
     auto *frame = new AppDialogFrame(title, MaterialIcons::info_outline);
     frame->addContent(new AppText(message));
-    auto *okButton = new AppPrimaryButton(orDefault(okLabel, l10n().ok()));
+    auto *okButton = labelledButton<AppPrimaryButton>(okLabel, QT_TRANSLATE_NOOP("AppDialog", "OK"));
     frame->setButtonRow({okButton});
 
     ModalOverlay *overlay =
@@ -61,8 +82,8 @@ QCoro::Task<std::optional<QString>> AppDialog::prompt(QWidget *context, QString 
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), field));
     field->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     frame->addContent(field);
-    auto *cancelButton = new AppSecondaryButton(l10n().cancel());
-    auto *okButton = new AppPrimaryButton(l10n().ok());
+    auto *cancelButton = labelledButton<AppSecondaryButton>({}, QT_TRANSLATE_NOOP("AppDialog", "Cancel"));
+    auto *okButton = labelledButton<AppPrimaryButton>({}, QT_TRANSLATE_NOOP("AppDialog", "OK"));
     frame->setButtonRow({cancelButton, okButton});
 
     ModalOverlay *overlay =

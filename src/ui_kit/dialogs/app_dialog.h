@@ -2,7 +2,7 @@
 
 // The app's standard dialogs, awaited by the caller (no nested event loop):
 //
-//     if (!co_await AppDialog::confirm(this, l10n().pick("Wirklich löschen?", "Really delete?")))
+//     if (!co_await AppDialog::confirm(this, tr("Really delete?")))
 //         co_return;
 //
 // `context` is any widget of the window the dialog covers; it is used only before the first
@@ -12,6 +12,7 @@
 #include "ui_kit/theme/material_icon.h"
 #include "ui_kit/theme/material_icons.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -28,6 +29,8 @@ struct ConfirmOptions {
 };
 
 class AppDialog {
+    Q_DECLARE_TR_FUNCTIONS(AppDialog)
+
 public:
     // The message with the yes button (outlined, left) and the no button (filled, right, the safe
     // default of Enter). True only for yes; dismissing answers false.

@@ -4,7 +4,7 @@
 // in narrower ones. Rows are built only for what is in view, so a grid of any length opens and
 // scrolls at once; the rows are asked for by index.
 //
-//     auto *grid = new AppDataGrid({{l10n().number(), 1, 90}, {l10n().subject(), 3}, {l10n().client(), 2}});
+//     auto *grid = new AppDataGrid({{tr("Number"), 1, 90}, {tr("Subject"), 3}, {tr("Client"), 2}});
 //     grid->setRows(jobs.size(), [jobs](int row) -> AppGridRow::Cells {
 //         const Job &job = jobs.at(row);
 //         return {AppGridCell::Content(job.number).setBold(), {job.subject}, {job.client, job.address}};

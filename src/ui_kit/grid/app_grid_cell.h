@@ -6,7 +6,7 @@
 // used only by the card form, where a cell with both becomes two labelled lines.
 //
 //     AppGridCell::Content(job.number, job.client).setBold()
-//     AppGridCell::Content(day, time).setLabels(l10n().date(), l10n().pick("Uhrzeit", "Time"))
+//     AppGridCell::Content(day, time).setLabels(tr("Date"), tr("Time"))
 //     AppGridCell::Content::custom([] { return new IconLabel(MaterialIcons::warning, 20, colour); })
 
 #include <QWidget>

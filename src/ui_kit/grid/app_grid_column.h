@@ -4,9 +4,9 @@
 // share of the width the fixed columns leave.
 //
 //     const QList<AppGridColumn> columns{
-//         {l10n().number(), 1, 90},   // fixed, 90 wide
-//         {l10n().subject(), 3},       // three shares of the rest
-//         {l10n().client(), 2},
+//         {tr("Number"), 1, 90},   // fixed, 90 wide
+//         {tr("Subject"), 3},       // three shares of the rest
+//         {tr("Client"), 2},
 //         {QString(), 1, 32},          // fixed with a blank label: joins the top line of a card
 //     };
 

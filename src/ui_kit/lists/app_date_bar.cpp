@@ -98,10 +98,10 @@ void AppDateBar::resizeEvent(QResizeEvent *event) {
 
 void AppDateBar::retranslate() {
     const QString previous = m_previousTip.isEmpty()
-                                 ? l10n().pick(QStringLiteral("Zurück"), QStringLiteral("Previous"))
+                                 ? tr("Previous")
                                  : m_previousTip;
     const QString next =
-        m_nextTip.isEmpty() ? l10n().pick(QStringLiteral("Weiter"), QStringLiteral("Next")) : m_nextTip;
+        m_nextTip.isEmpty() ? tr("Next") : m_nextTip;
     m_previous->setAccessibleName(previous);
     m_previous->setToolTip(m_previousTip);
     m_next->setAccessibleName(next);

@@ -7,9 +7,9 @@
 //
 //     auto *bar = new AppDateBar;
 //     bar->setTitle(weekTitle);
-//     bar->setPreviousAction([=] { showWeek(-1); }, l10n().pick("Vorherige Woche", "Previous week"));
-//     bar->setNextAction([=] { showWeek(+1); }, l10n().pick("Nächste Woche", "Next week"));
-//     bar->addTrailing(new AppDateBarButton(l10n().today(), [=] { showToday(); }));
+//     bar->setPreviousAction([=] { showWeek(-1); }, tr("Previous week"));
+//     bar->setNextAction([=] { showWeek(+1); }, tr("Next week"));
+//     bar->addTrailing(new AppDateBarButton(tr("Today"), [=] { showToday(); }));
 
 #include <QFrame>
 #include <QPushButton>

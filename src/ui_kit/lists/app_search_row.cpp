@@ -45,9 +45,9 @@ AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
     connect(m_search, &QPushButton::clicked, this, &AppSearchRow::search);
     connect(m_clear, &QPushButton::clicked, this, &AppSearchRow::clear);
     retranslateWith(this, [this] {
-        m_search->setText(l10n().search());
-        m_search->setAccessibleName(l10n().search());
-        const QString clearText = l10n().pick(QStringLiteral("Suche leeren"), QStringLiteral("Clear search"));
+        m_search->setText(tr("Search"));
+        m_search->setAccessibleName(tr("Search"));
+        const QString clearText = tr("Clear search");
         m_clear->setAccessibleName(clearText);
         m_clear->setToolTip(clearText);
     });

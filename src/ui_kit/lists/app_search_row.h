@@ -5,7 +5,7 @@
 // box and the search button run the search action; the cross empties the box and then runs the
 // clear action.
 //
-//     auto *search = new AppSearchRow(l10n().search());
+//     auto *search = new AppSearchRow(tr("Search"));
 //     search->setOnSearch([=] { load(search->text()); });
 //     search->setOnClear([=] { load({}); });
 

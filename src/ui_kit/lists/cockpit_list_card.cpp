@@ -100,15 +100,15 @@ void CockpitListCard::setSearchShown(bool shown) {
 }
 
 void CockpitListCard::retranslate() {
-    m_search->setHint(l10n().search());
+    m_search->setHint(tr("Search"));
     updateFilterButton();
     refresh();
 }
 
 void CockpitListCard::updateFilterButton() {
     m_filter->setIcon(funnelIcon(BrantelColors::iconGrey, isSearchShown()));
-    m_filter->setToolTip(l10n().search());
-    m_filter->setAccessibleName(l10n().search());
+    m_filter->setToolTip(tr("Search"));
+    m_filter->setAccessibleName(tr("Search"));
     m_filter->setCheckable(true);
     m_filter->setChecked(isSearchShown());
 }
@@ -128,7 +128,7 @@ void CockpitListCard::refresh() {
         m_placeholder.clear();
         replaceBody(placeholder(new AppSpinner(22)), false);
     } else if (m_state == State::error) {
-        m_placeholder = l10n().couldNotBeLoaded();
+        m_placeholder = tr("Could not be loaded.");
         replaceBody(placeholder(new AppText(m_placeholder, AppTextVariant::light, Qt::AlignCenter)), false);
     } else if (m_shown.isEmpty()) {
         m_placeholder = m_emptyText;

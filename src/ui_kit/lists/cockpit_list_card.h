@@ -7,7 +7,7 @@
 // empty text when nothing is shown, or the items: as a list that builds only what is in view and
 // fills the card when it expands, otherwise as a plain column.
 //
-//     auto *card = new CockpitListCard(l10n().notesNav(), l10n().noEntriesFound(),
+//     auto *card = new CockpitListCard(tr("Notes"), tr("No entries found"),
 //     CockpitListCard::Sizing::expand); watch(this, notesProvider, [card](const AsyncValue<ActivityList>
 //     &notes) {
 //         card->showValue<Activity>(

@@ -6,9 +6,9 @@
 // row; the list follows 8 below without scroll bars, its top edge fading while it is scrolled, and
 // a data grid's cards lose their side margin and fade at their right edge.
 //
-//     auto *search = new AppSearchRow(l10n().search());
+//     auto *search = new AppSearchRow(tr("Search"));
 //     auto *grid = new AppDataGrid(columns);
-//     auto *panel = new AppSearchListPanel(search, grid, l10n().crmContacts());
+//     auto *panel = new AppSearchListPanel(search, grid, tr("CRM Contacts"));
 
 #include "ui_kit/lists/edge_fade.h"
 

@@ -9,6 +9,7 @@
 #include "ui_kit/theme/material_icons.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -40,7 +41,7 @@ protected:
 } // namespace
 
 QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDate first, QDate last) {
-    auto *frame = new AppDialogFrame(l10n().pick(QStringLiteral("Datum auswählen"), QStringLiteral("Select date")),
+    auto *frame = new AppDialogFrame(QCoreApplication::translate("DateTimePickers", "Select date"),
                                      MaterialIcons::calendar_today);
     auto *calendar = new QCalendarWidget;
     calendar->setLocale(QLocale());
@@ -65,8 +66,8 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDat
     calendar->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     calendar->setAccessibleName(frame->accessibleName());
     frame->addContent(calendar);
-    auto *cancelButton = new AppSecondaryButton(l10n().cancel());
-    auto *okButton = new AppPrimaryButton(l10n().ok());
+    auto *cancelButton = new AppSecondaryButton(QCoreApplication::translate("DateTimePickers", "Cancel"));
+    auto *okButton = new AppPrimaryButton(QCoreApplication::translate("DateTimePickers", "OK"));
     frame->setButtonRow({cancelButton, okButton});
 
     ModalOverlay *overlay =
@@ -86,11 +87,11 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDat
 }
 
 QCoro::Task<std::optional<QTime>> pickTime(QWidget *context, QTime initial) {
-    auto *frame = new AppDialogFrame(l10n().pick(QStringLiteral("Uhrzeit auswählen"), QStringLiteral("Select time")),
+    auto *frame = new AppDialogFrame(QCoreApplication::translate("DateTimePickers", "Select time"),
                                      MaterialIcons::access_time);
     const QTime start = initial.isValid() ? initial : QTime::currentTime();
-    auto *hours = new TwoDigitSpinBox(23, l10n().pick(QStringLiteral("Stunde"), QStringLiteral("Hour")));
-    auto *minutes = new TwoDigitSpinBox(59, l10n().pick(QStringLiteral("Minute"), QStringLiteral("Minute")));
+    auto *hours = new TwoDigitSpinBox(23, QCoreApplication::translate("DateTimePickers", "Hour"));
+    auto *minutes = new TwoDigitSpinBox(59, QCoreApplication::translate("DateTimePickers", "Minute"));
     hours->setValue(start.hour());
     minutes->setValue(start.minute());
     auto *fields = new QWidget;
@@ -105,8 +106,8 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *context, QTime initial) {
     row->addWidget(minutes);
     row->addStretch(1);
     frame->addContent(fields);
-    auto *cancelButton = new AppSecondaryButton(l10n().cancel());
-    auto *okButton = new AppPrimaryButton(l10n().ok());
+    auto *cancelButton = new AppSecondaryButton(QCoreApplication::translate("DateTimePickers", "Cancel"));
+    auto *okButton = new AppPrimaryButton(QCoreApplication::translate("DateTimePickers", "OK"));
     frame->setButtonRow({cancelButton, okButton});
 
     ModalOverlay *overlay =

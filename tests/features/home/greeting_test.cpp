@@ -10,8 +10,6 @@
 namespace {
 
 TEST(GreetingTest, SwitchesAtTenAndAtFive) {
-    const AppLocalizations &german = AppLocalizations::forLocale(QLocale(QStringLiteral("de")));
-    const AppLocalizations &english = AppLocalizations::forLocale(QLocale(QStringLiteral("en")));
     struct Case {
         QTime time;
         const char *german;
@@ -24,10 +22,13 @@ TEST(GreetingTest, SwitchesAtTenAndAtFive) {
     };
     for (const Case &c : cases) {
         const std::string at = c.time.toString().toStdString();
-        EXPECT_EQ(greeting(german, c.time, QStringLiteral("Max Keller")).toStdString(),
-                  std::string(c.german) + ", Max Keller") << at;
-        EXPECT_EQ(greeting(english, c.time, QString()).toStdString(), c.english) << at;
+        ActiveLanguage::instance().set(QStringLiteral("de"));
+        EXPECT_EQ(greeting(c.time, QStringLiteral("Max Keller")).toStdString(), std::string(c.german) + ", Max Keller")
+            << at;
+        ActiveLanguage::instance().set(QStringLiteral("en"));
+        EXPECT_EQ(greeting(c.time, QString()).toStdString(), c.english) << at;
     }
+    ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
 TEST(GreetingTest, DashboardGreetsTheLoggedInUserByTheClock) {

@@ -18,7 +18,7 @@ TEST(AppSectionTest, SectionsAreListedInTheirOrderWithTheirPaths) {
 
 TEST(AppSectionTest, EveryKeyHasALabelInBothLanguages) {
     for (const char *language : {"de", "en"}) {
-        const AppLocalizations &catalogue = AppLocalizations::forLocale(QLocale(QString::fromLatin1(language)));
+        ActiveLanguage::instance().set(QString::fromLatin1(language));
         QStringList keys{QString::fromLatin1(homeKey), QStringLiteral("dashboard"), QStringLiteral("calendar")};
         for (const AppSection &section : appSections()) {
             keys << section.key;
@@ -26,18 +26,20 @@ TEST(AppSectionTest, EveryKeyHasALabelInBothLanguages) {
                 keys << tab.key;
         }
         for (const QString &key : keys)
-            EXPECT_NE(navLabel(catalogue, key), key) << language << " " << key.toStdString();
+            EXPECT_NE(navLabel(key), key) << language << " " << key.toStdString();
     }
+    ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
 TEST(AppSectionTest, NavLabelsInTheActiveLanguageAndUnknownKeysAsThemselves) {
-    const AppLocalizations &german = AppLocalizations::forLocale(QLocale(QStringLiteral("de")));
-    const AppLocalizations &english = AppLocalizations::forLocale(QLocale(QStringLiteral("en")));
-    EXPECT_EQ(navLabel(german, QStringLiteral("sales_nav")), QStringLiteral("Vertrieb"));
-    EXPECT_EQ(navLabel(english, QStringLiteral("sales_nav")), QStringLiteral("Sales"));
-    EXPECT_EQ(navLabel(german, QStringLiteral("business_cockpit")), QStringLiteral("Business-Cockpit"));
-    EXPECT_EQ(navLabel(english, QStringLiteral("home")), QStringLiteral("Home"));
-    EXPECT_EQ(navLabel(german, QStringLiteral("no_such_key")), QStringLiteral("no_such_key"));
+    ActiveLanguage::instance().set(QStringLiteral("de"));
+    EXPECT_EQ(navLabel(QStringLiteral("sales_nav")), QStringLiteral("Vertrieb"));
+    EXPECT_EQ(navLabel(QStringLiteral("business_cockpit")), QStringLiteral("Business-Cockpit"));
+    EXPECT_EQ(navLabel(QStringLiteral("no_such_key")), QStringLiteral("no_such_key"));
+    ActiveLanguage::instance().set(QStringLiteral("en"));
+    EXPECT_EQ(navLabel(QStringLiteral("sales_nav")), QStringLiteral("Sales"));
+    EXPECT_EQ(navLabel(QStringLiteral("home")), QStringLiteral("Home"));
+    ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
 TEST(AppSectionTest, SectionVisibleFollowsTheMatchingRight) {
