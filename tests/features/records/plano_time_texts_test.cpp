@@ -1,23 +1,13 @@
 #include "features/records/plano_time_texts.h"
 
 #include "models/clock.h"
+#include "support/report_person_details.h"
 #include "record_texts_fixture.h"
 
 namespace {
 
-constexpr qint64 planoTimeTextsMe = 12;
-
-ReportPersonDetail planoTimeTextsEntry(QString key, QString begin, QString end, bool presence = false,
-                                       bool running = false, qint64 staff = planoTimeTextsMe) {
-    ReportPersonDetail detail;
-    detail.staffId = staff;
-    detail.isPresence = presence;
-    detail.isRunning = running;
-    detail.detailType = {std::move(key), QString(), QStringLiteral(";editdatetime;"), QString(), QString()};
-    detail.employeeBegin = std::move(begin);
-    detail.employeeEnd = std::move(end);
-    return detail;
-}
+using testing_support::myStaffId;
+using testing_support::reportPersonDetail;
 
 class PlanoTimeTextsTest : public RecordTextsTest {
 protected:
@@ -25,8 +15,8 @@ protected:
 };
 
 TEST_F(PlanoTimeTextsTest, NothingRunning) {
-    const ReportPersonsDetailList list{planoTimeTextsMe,
-                                       {planoTimeTextsEntry("work_time", "08:00", "10:30")}};
+    const ReportPersonsDetailList list{myStaffId,
+                                       {reportPersonDetail("work_time", "08:00", "10:30")}};
     use("en");
     const PlanoTimeStatusInfo en = planoTimeStatusInfo(list);
     EXPECT_EQ(en.workTime, "02:30 h");
@@ -37,15 +27,15 @@ TEST_F(PlanoTimeTextsTest, NothingRunning) {
 }
 
 TEST_F(PlanoTimeTextsTest, RunningAttendanceAndJobTimeWithCommute) {
-    ReportPersonDetail work = planoTimeTextsEntry("work_time", "10:00", "", false, true);
+    ReportPersonDetail work = reportPersonDetail("work_time", "10:00", "", false, true);
     work.jobNumberTitle = " A-100 - Wartung ";
-    const ReportPersonsDetailList list{planoTimeTextsMe,
-                                       {planoTimeTextsEntry("work_time", "07:00", "", true, true, 99),
-                                        planoTimeTextsEntry("work_time", "07:30", "", true, true),
-                                        planoTimeTextsEntry("travel_time", "07:15", "08:00"),
-                                        planoTimeTextsEntry("work_time", "09:00", "", false, true, 99), work,
-                                        planoTimeTextsEntry("work_time", "11:00", "", false, true)}};
-    const ReportPersonsDetailList onlyWork{planoTimeTextsMe, {work}};
+    const ReportPersonsDetailList list{myStaffId,
+                                       {reportPersonDetail("work_time", "07:00", "", true, true, 99),
+                                        reportPersonDetail("work_time", "07:30", "", true, true),
+                                        reportPersonDetail("travel_time", "07:15", "08:00"),
+                                        reportPersonDetail("work_time", "09:00", "", false, true, 99), work,
+                                        reportPersonDetail("work_time", "11:00", "", false, true)}};
+    const ReportPersonsDetailList onlyWork{myStaffId, {work}};
 
     use("en");
     const PlanoTimeStatusInfo en = planoTimeStatusInfo(list);

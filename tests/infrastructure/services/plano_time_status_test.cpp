@@ -2,24 +2,14 @@
 #include "models/clock.h"
 
 #include "support/qstring_printing.h"
+#include "support/report_person_details.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr qint64 me = 12;
-
-ReportPersonDetail entry(QString key, QString begin, QString end, bool presence = false, bool running = false,
-                         qint64 staff = me) {
-    ReportPersonDetail detail;
-    detail.staffId = staff;
-    detail.isPresence = presence;
-    detail.isRunning = running;
-    detail.detailType = {std::move(key), QString(), QStringLiteral(";editdatetime;"), QString(), QString()};
-    detail.employeeBegin = std::move(begin);
-    detail.employeeEnd = std::move(end);
-    return detail;
-}
+using testing_support::myStaffId;
+using testing_support::reportPersonDetail;
 
 class PlanoTimeStatusTest : public ::testing::Test {
 protected:
@@ -27,34 +17,34 @@ protected:
 };
 
 TEST_F(PlanoTimeStatusTest, NothingRunning) {
-    const ReportPersonsDetailList list{me, {entry("work_time", "08:00", "10:30")}};
+    const ReportPersonsDetailList list{myStaffId, {reportPersonDetail("work_time", "08:00", "10:30")}};
     EXPECT_FALSE(PlanoTimeService::isRunningPresence(list));
     EXPECT_FALSE(PlanoTimeService::runningWork(list).has_value());
 }
 
 TEST_F(PlanoTimeStatusTest, RunningAttendanceAndJobTime) {
-    ReportPersonDetail work = entry("work_time", "10:00", "", false, true);
+    ReportPersonDetail work = reportPersonDetail("work_time", "10:00", "", false, true);
     work.jobNumberTitle = " A-100 - Wartung ";
     const ReportPersonsDetailList list{
-        me,
-        {entry("work_time", "07:00", "", true, true, 99), entry("work_time", "07:30", "", true, true),
-         entry("travel_time", "07:15", "08:00"), entry("work_time", "09:00", "", false, true, 99), work,
-         entry("work_time", "11:00", "", false, true)}};
+        myStaffId,
+        {reportPersonDetail("work_time", "07:00", "", true, true, 99), reportPersonDetail("work_time", "07:30", "", true, true),
+         reportPersonDetail("travel_time", "07:15", "08:00"), reportPersonDetail("work_time", "09:00", "", false, true, 99), work,
+         reportPersonDetail("work_time", "11:00", "", false, true)}};
 
     EXPECT_TRUE(PlanoTimeService::isRunningPresence(list));
     ASSERT_TRUE(PlanoTimeService::runningWork(list).has_value());
     EXPECT_EQ(PlanoTimeService::runningWork(list)->employeeBegin, "10:00");
     EXPECT_EQ(PlanoTimeService::runningWork(list)->jobNumberTitle, " A-100 - Wartung ");
 
-    const ReportPersonsDetailList onlyWork{me, {work}};
+    const ReportPersonsDetailList onlyWork{myStaffId, {work}};
     EXPECT_FALSE(PlanoTimeService::isRunningPresence(onlyWork));
-    const ReportPersonsDetailList othersRunning{me, {entry("work_time", "07:00", "", true, true, 99)}};
+    const ReportPersonsDetailList othersRunning{myStaffId, {reportPersonDetail("work_time", "07:00", "", true, true, 99)}};
     EXPECT_FALSE(PlanoTimeService::isRunningPresence(othersRunning));
 }
 
 TEST_F(PlanoTimeStatusTest, ConfirmationItemsGatherTheEntriesOfOneProof) {
     const auto item = [](QString guid, qint64 client, QString ccm, QString key, QString signature) {
-        ReportPersonDetail detail = entry(std::move(key), "08:00", "09:00");
+        ReportPersonDetail detail = reportPersonDetail(std::move(key), "08:00", "09:00");
         detail.guid = std::move(guid);
         detail.clientId = client;
         detail.ccmItemGuid = std::move(ccm);
@@ -62,7 +52,7 @@ TEST_F(PlanoTimeStatusTest, ConfirmationItemsGatherTheEntriesOfOneProof) {
         return detail;
     };
     const ReportPersonsDetailList list{
-        me,
+        myStaffId,
         {item("a", 1, "c1", "work_time", ""), item("b", 1, "c2", "work_time_netto", ""),
          item("c", 2, "c1", "work_time", ""), item("d", 1, "c1", "travel_time", ""),
          item("e", 1, "c1", "work_time", "s-1"), item("f", 1, "c2", "work_time", "s-1")}};
