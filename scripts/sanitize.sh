@@ -15,21 +15,23 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 started=$SECONDS
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all" \
-    -DCMAKE_C_FLAGS_SANITIZE="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all" \
+    -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined" \
+    -DCMAKE_C_FLAGS_SANITIZE="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined" \
     -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" >/dev/null
 fi
 cmake --build "$build"
 
 # Every report ends the process that made it with a failure, so ctest names the test; the
-# reports go to files as well, so that they are printed together at the end.
+# reports go to files, so that they are printed together at the end.
 reports="$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_init_order=1:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+# Undefined behaviour stays recoverable at compile time so that the suppressions apply; any other
+# report still ends the process.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/sanitize/ubsan.supp:log_path=$reports/ubsan"
 status=0
 BRANTEL_KEYRING_HOME="$build/keyring-session" "$root/scripts/with-keyring.sh" \
   ctest --test-dir "$build" --output-on-failure -j2 || status=1

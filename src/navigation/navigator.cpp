@@ -137,7 +137,8 @@ void Navigator::removeFrom(std::size_t index, std::optional<std::any> result, co
                                std::make_move_iterator(m_entries.end()));
     m_entries.erase(m_entries.begin() + std::ptrdiff_t(index), m_entries.end());
     for (auto &entry : removed) {
-        if (entry.page && entry.address != dying) {
+        // The dying page is only a QObject by now: its pointer is not even looked at.
+        if (entry.address != dying && !entry.page.isNull()) {
             entry.page->m_navigator = nullptr;
             entry.page->hide();
             // The page may be inside one of its own coroutines right now.

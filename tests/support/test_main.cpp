@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,10 @@ int main(int argc, char **argv) {
     tzset();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the tests left to the event loop (openers resumed after their navigator ended, deferred
+    // deletions) runs before the process ends, so that the leak check sees only real leaks.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

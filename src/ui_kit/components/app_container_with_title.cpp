@@ -76,7 +76,8 @@ void AppContainerWithTitle::setFixedBoxHeight(int height) {
         m_scroll->setFrameShape(QFrame::NoFrame);
         // The box's white shows through instead of the page background.
         m_scroll->viewport()->setAutoFillBackground(false);
-        m_layout->replaceWidget(m_bodyHolder, m_scroll);
+        // The layout hands back the body's old item and no longer owns it.
+        delete m_layout->replaceWidget(m_bodyHolder, m_scroll);
         m_scroll->setWidget(m_bodyHolder);
         m_bodyHolder->setAutoFillBackground(false);
         m_layout->setStretchFactor(m_scroll, 1);

@@ -14,7 +14,8 @@ AppScaffold::AppScaffold(const QString &title, QWidget *body, QWidget *parent)
 
 void AppScaffold::setBody(QWidget *body) {
     if (m_body) {
-        m_layout->replaceWidget(m_body, body);
+        // The layout hands back the old body's item and no longer owns it.
+        delete m_layout->replaceWidget(m_body, body);
         delete m_body;
     } else {
         m_layout->insertWidget(1, body, 1);

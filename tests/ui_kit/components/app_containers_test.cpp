@@ -1,11 +1,13 @@
 #include "ui_kit/components/app_bottom_action_bar.h"
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/app_scaffold.h"
 #include "ui_kit/components/app_secondary_button.h"
 
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/support/debug_name.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,17 @@ TEST(AppContainerWithTitleTest, AFixedHeightScrollsTheBody) {
     auto *scroll = box.findChild<QScrollArea *>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->isAncestorOf(body));
+}
+
+// The layout item of a replaced body is freed with it (scripts/sanitize.sh finds it otherwise).
+TEST(AppScaffoldTest, ABodyReplacesTheOneBefore) {
+    AppScaffold scaffold(QStringLiteral("Notizen"), new AppText(QStringLiteral("eins")));
+    QPointer<QWidget> first = scaffold.body();
+    auto *second = new AppText(QStringLiteral("zwei"));
+    scaffold.setBody(second);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(scaffold.body(), second);
+    EXPECT_TRUE(scaffold.isAncestorOf(second));
 }
 
 } // namespace
