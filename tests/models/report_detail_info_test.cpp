@@ -3,22 +3,19 @@
 #include "models/report_persons_detail_list.h"
 
 #include "model_test_support.h"
+#include "support/report_person_details.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr qint64 me = 12;
+using testing_support::myStaffId;
+
 const QDateTime noon(QDate(2025, 5, 5), QTime(12, 0));
 
-ReportPersonDetail timed(QString key, QString begin, QString end, bool presence = false, qint64 staff = me) {
-    ReportPersonDetail entry;
-    entry.staffId = staff;
-    entry.isPresence = presence;
-    entry.detailType = {std::move(key), QString(), QStringLiteral(";editdatetime;"), QString(), QString()};
-    entry.employeeBegin = std::move(begin);
-    entry.employeeEnd = std::move(end);
-    return entry;
+ReportPersonDetail timed(QString key, QString begin, QString end, bool presence = false, qint64 staff = myStaffId) {
+    return testing_support::reportPersonDetail(std::move(key), std::move(begin), std::move(end), presence, false,
+                                               staff);
 }
 
 ReportPersonDetail work(QString begin, QString end) {
@@ -30,7 +27,7 @@ ReportPersonDetail attendance(QString begin, QString end) {
 }
 
 ReportDetailInfo infoOf(QList<ReportPersonDetail> entries) {
-    return ReportDetailInfo::of(ReportPersonsDetailList{me, std::move(entries)}, noon);
+    return ReportDetailInfo::of(ReportPersonsDetailList{myStaffId, std::move(entries)}, noon);
 }
 
 } // namespace
@@ -142,7 +139,7 @@ TEST(ReportDetailInfoTest, SecondsAreTruncatedPerIntervalAndMinutesRounded) {
 TEST(ReportDetailInfoTest, ARunningEntryCountsUpToTheClocksNow) {
     ReportPersonDetail running = work("10:00", "");
     running.isRunning = true;
-    const ReportPersonsDetailList list{me, {running}};
+    const ReportPersonsDetailList list{myStaffId, {running}};
     {
         Clock::Fixed fixed(QDateTime(QDate::currentDate(), QTime(10, 30)));
         EXPECT_EQ(ReportDetailInfo::of(list).work(), "00:30");
@@ -169,13 +166,13 @@ TEST(ReportPersonsDetailListTest, PresenceViewAppendsTheInfoRow) {
     Clock::Fixed fixed(noon);
     ReportPersonDetail deleted = attendance("06:00", "07:00");
     deleted.cacheIsDeleted = true;
-    const ReportPersonsDetailList list{me, {work("07:00", "09:00"), attendance("08:00", "17:00"), deleted}};
+    const ReportPersonsDetailList list{myStaffId, {work("07:00", "09:00"), attendance("08:00", "17:00"), deleted}};
 
     const QList<ReportPersonDetail> presence = list.reportPersonDetailsPresence();
     ASSERT_EQ(presence.size(), 2);
     const ReportPersonDetail &info = presence[1];
     EXPECT_TRUE(info.isPresence);
-    EXPECT_EQ(info.staffId, me);
+    EXPECT_EQ(info.staffId, myStaffId);
     EXPECT_EQ(info.staffName, "12");
     EXPECT_EQ(info.employeeBegin, "2999-05-05T23:59:00+02:00");
     EXPECT_EQ(info.employeeEnd, "2999-05-05T23:59:00+02:00");
@@ -188,17 +185,17 @@ TEST(ReportPersonsDetailListTest, PresenceViewAppendsTheInfoRow) {
     EXPECT_EQ(info.timesAndValue(), "1.00 h");
 
     // The info row never counts itself.
-    ReportPersonsDetailList withInfo{me, presence};
+    ReportPersonsDetailList withInfo{myStaffId, presence};
     EXPECT_EQ(ReportDetailInfo::of(withInfo).presenceSeconds, 9 * 3600);
 }
 
 TEST(ReportPersonsDetailListTest, NoInfoRowWhenTheOutsideTimeRoundsToZero) {
     Clock::Fixed fixed(noon);
     // 17 seconds are 0.0047 hours.
-    const ReportPersonsDetailList list{me, {work("07:59:43", "08:30"), attendance("08:00", "17:00")}};
+    const ReportPersonsDetailList list{myStaffId, {work("07:59:43", "08:30"), attendance("08:00", "17:00")}};
     EXPECT_EQ(list.reportPersonDetailsPresence().size(), 1);
     // 18 seconds round to 0.01.
-    const ReportPersonsDetailList more{me, {work("07:59:42", "08:30"), attendance("08:00", "17:00")}};
+    const ReportPersonsDetailList more{myStaffId, {work("07:59:42", "08:30"), attendance("08:00", "17:00")}};
     ASSERT_EQ(more.reportPersonDetailsPresence().size(), 2);
     EXPECT_DOUBLE_EQ(more.reportPersonDetailsPresence()[1].employeeValue, 0.01);
 }
@@ -213,10 +210,10 @@ TEST(ReportPersonsDetailListTest, GroupedViews) {
     };
     ReportPersonDetail deleted = of(7, "Adler", false, "w0");
     deleted.cacheIsDeleted = true;
-    const ReportPersonsDetailList list{me,
-                                       {of(30, "Zimmer", false, "w1"), of(me, " Wagner ", false, "w2"),
+    const ReportPersonsDetailList list{myStaffId,
+                                       {of(30, "Zimmer", false, "w1"), of(myStaffId, " Wagner ", false, "w2"),
                                         deleted, of(7, "Adler", false, "w3"), of(30, "Zimmer", true, "p1"),
-                                        of(me, "Wagner", true, "p2"), of(30, "Zimmer", false, "w4"),
+                                        of(myStaffId, "Wagner", true, "p2"), of(30, "Zimmer", false, "w4"),
                                         of(8, "Adler", false, "w5")}};
 
     const auto guids = [](const ReportPersonDetailGroup &group) {
