@@ -94,7 +94,7 @@ LoginScreen::LoginScreen(QWidget *parent)
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
 
-    auto *scaffold = new AppScaffold(tr("Log In"), scroll);
+    auto *scaffold = new AppScaffold(QString(), scroll);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);
@@ -209,7 +209,5 @@ void LoginScreen::showState(const AuthState &state) {
 }
 
 void LoginScreen::showLoginError(const QString &message) {
-    startDetached(AppDialog::info(this, tr("Login error"), message,
-                                  QStringLiteral("OK")),
-                  QStringLiteral("login/alert"));
+    startDetached(AppDialog::info(this, tr("Login error"), message), QStringLiteral("login/alert"));
 }

@@ -36,7 +36,7 @@ PreloadScreen::PreloadScreen(QWidget *parent) : Page(parent), m_opacity(new QGra
     m_fade.setDuration(fadeDurationMs);
     QTimer::singleShot(fadeDelayMs, this, [this] { m_fade.start(); });
 
-    auto *scaffold = new AppScaffold(tr("Log In"), content);
+    auto *scaffold = new AppScaffold(QString(), content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold);
