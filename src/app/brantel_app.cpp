@@ -1,5 +1,6 @@
 #include "app/brantel_app.h"
 
+#include "app/app_covers.h"
 #include "app/portrait_rule.h"
 #include "app/router_provider.h"
 #include "app/tap_focus_catcher.h"
@@ -7,7 +8,9 @@
 #include "features/lock/app_lifecycle_hook.h"
 #include "infrastructure/network/app_arguments.h"
 #include "observability/sentry_provider_observer.h"
+#include "navigation/cover_host.h"
 #include "navigation/router_view.h"
+#include "navigation/router.h"
 #include "ui_kit/dialogs/debug_inspector_host.h"
 #include "ui_kit/theme/brantel_theme.h"
 
@@ -41,13 +44,13 @@ BrantelApp::BrantelApp(QStringList arguments, QWidget *parent, ContainerSetup se
     if (setup)
         setup(*m_container);
 
-    followLocaleChoice(this);
+    followLocaleChoice(*m_container, this);
     m_lifecycle = new AppLifecycleHook(*m_container, window(), this);
     connect(this, &BrantelApp::hostWindowMinimizedChanged, m_lifecycle, &AppLifecycleHook::setHostWindowMinimized);
 
     m_router = m_container->read(routerProvider);
-    auto *pages = new RouterView(m_router->navigator());
-    m_inspector = new DebugInspectorHost(new TapFocusCatcher(pages));
+    m_covers = new CoverHost(new RouterView(m_router->navigator()));
+    m_inspector = new DebugInspectorHost(new TapFocusCatcher(m_covers));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_inspector);
@@ -60,6 +63,15 @@ BrantelApp::BrantelApp(QStringList arguments, QWidget *parent, ContainerSetup se
     });
     if (Page *page = m_router->navigator().currentPage())
         page->setFocus(Qt::OtherFocusReason);
+
+    followAppCovers(*m_container, *m_covers);
+    connect(m_router.get(), &Router::locationChanged, this, [this] { emit locationChanged(currentLocation()); });
+    connect(m_covers, &CoverHost::coverChanged, this, [this] { emit locationChanged(currentLocation()); });
+}
+
+QString BrantelApp::currentLocation() const {
+    const QString cover = m_covers->coverName();
+    return cover.isEmpty() ? m_router->currentLocation() : cover;
 }
 
 BrantelApp::~BrantelApp() {

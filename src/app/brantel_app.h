@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppLifecycleHook;
+class CoverHost;
 class DebugInspectorHost;
 class Router;
 class RouterView;
@@ -16,7 +17,8 @@ class RouterView;
 // The app's root view: everything the user sees lives inside it. It owns the one provider
 // container of the run (its observer reports failing providers), follows the chosen language,
 // and shows the router's pages inside the wrappers every page shares: the app lock's lifecycle
-// hook, the support overlay (F1) and the tap catcher that clears the keyboard focus.
+// hook, the support overlay (F1), the tap catcher that clears the keyboard focus, and the cover
+// (lock screen, or the login form after the server ended the session) over the kept pages.
 class BrantelApp : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     const QStringList &arguments() const { return m_arguments; }
     ProviderContainer &container() const { return *m_container; }
     Router &router() const { return *m_router; }
+    CoverHost &coverHost() const { return *m_covers; }
+    // The cover's name while one covers the pages, otherwise the router's location.
+    QString currentLocation() const;
     DebugInspectorHost *inspectorHost() const { return m_inspector; }
 
     // The host's top-level window was minimised or restored (a child view cannot see that).
@@ -38,6 +43,8 @@ public:
 
 signals:
     void hostWindowMinimizedChanged(bool minimized);
+    // The router moved, or a cover came or went.
+    void locationChanged(const QString &location);
 
 private:
     QStringList m_arguments;
@@ -45,4 +52,5 @@ private:
     std::shared_ptr<Router> m_router;
     AppLifecycleHook *m_lifecycle = nullptr;
     DebugInspectorHost *m_inspector = nullptr;
+    CoverHost *m_covers = nullptr;
 };

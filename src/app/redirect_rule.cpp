@@ -10,18 +10,25 @@ std::optional<QString> unless(const QString &target, const QString &location) {
 
 } // namespace
 
-std::optional<QString> redirectFor(AppLockStatus lock, AuthStatus auth, const QString &location) {
-    if (lock == AppLockStatus::locked)
-        return unless(routes::lock, location);
+std::optional<QString> redirectFor(AuthStatus auth, const QString &location) {
     switch (auth) {
     case AuthStatus::unknown:
         return unless(routes::preload, location);
     case AuthStatus::loggedOut:
         return unless(routes::login, location);
     case AuthStatus::loggedIn:
-        if (location == routes::login || location == routes::preload || location == routes::lock)
+    case AuthStatus::sessionEnded:
+        if (location == routes::login || location == routes::preload)
             return routes::home;
         return std::nullopt;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> coverFor(AppLockStatus lock, AuthStatus auth) {
+    if (lock == AppLockStatus::locked)
+        return covers::lock;
+    if (auth == AuthStatus::sessionEnded)
+        return covers::login;
     return std::nullopt;
 }

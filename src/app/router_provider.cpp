@@ -3,8 +3,6 @@
 #include "app/redirect_rule.h"
 #include "navigation/view_guard.h"
 #include "features/home/startseite_screen.h"
-#include "features/lock/app_lock_controller.h"
-#include "features/lock/lock_screen.h"
 #include "features/login/auth_controller.h"
 #include "features/login/login_screen.h"
 #include "features/login/preload_screen.h"
@@ -17,8 +15,8 @@
 
 namespace {
 
-template<typename Screen> Route route(const QString &path) {
-    return {path, pageOrError(path, [] { return new Screen; })};
+template<typename Screen> Route route(ProviderContainer &container, const QString &path) {
+    return {path, pageOrError(path, [&container] { return new Screen(container); })};
 }
 
 class RouterNavigation final : public ShellNavigation {
@@ -54,15 +52,13 @@ std::shared_ptr<Router> newRouter(Ref &ref) {
         *lastStatus = state.status;
         refresh();
     });
-    ref.listen(appLockProvider, [refresh](const AppLockStatus &) { refresh(); });
     *lastStatus = ref.read(authControllerProvider).status;
 
     RouterConfig config;
-    config.routes = appRoutes();
+    config.routes = appRoutes(*container);
     config.initialLocation = routes::home;
     config.redirect = [container](const QString &location) {
-        return redirectFor(container->read(appLockProvider), container->read(authControllerProvider).status,
-                           location);
+        return redirectFor(container->read(authControllerProvider).status, location);
     };
     config.observers = {ref.read(sentryServiceProvider)->navigatorObserver()};
     auto created = std::make_shared<Router>(std::move(config));
@@ -72,15 +68,16 @@ std::shared_ptr<Router> newRouter(Ref &ref) {
 
 } // namespace
 
-QList<Route> appRoutes() {
-    QList<Route> all{route<StartseiteScreen>(routes::home)};
+QList<Route> appRoutes(ProviderContainer &container) {
+    QList<Route> all{route<StartseiteScreen>(container, routes::home)};
     for (const AppSection &section : appSections()) {
-        all.append({section.path, pageOrError(section.path, [section] { return new SectionScreen(section); })});
+        all.append({section.path, pageOrError(section.path, [&container, section] {
+                         return new SectionScreen(container, section);
+                     })});
     }
-    all.append(route<LoginScreen>(routes::login));
-    all.append(route<PreloadScreen>(routes::preload));
-    all.append(route<LockScreen>(routes::lock));
-    all.append(route<SettingsScreen>(routes::settings));
+    all.append(route<LoginScreen>(container, routes::login));
+    all.append(route<PreloadScreen>(container, routes::preload));
+    all.append(route<SettingsScreen>(container, routes::settings));
     return all;
 }
 

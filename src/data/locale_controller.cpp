@@ -35,8 +35,8 @@ const StateNotifierProvider<LocaleController, LocaleChoice> localeProvider{
         return controller;
     }};
 
-void followLocaleChoice(QObject *owner, QStringList systemLanguages) {
-    watch(owner, localeProvider, [systemLanguages = std::move(systemLanguages)](const LocaleChoice &chosen) {
+void followLocaleChoice(ProviderContainer &container, QObject *owner, QStringList systemLanguages) {
+    container.watch(owner, localeProvider, [systemLanguages = std::move(systemLanguages)](const LocaleChoice &chosen) {
         ActiveLanguage::instance().set(resolveAppLanguage(chosen, systemLanguages));
     });
 }

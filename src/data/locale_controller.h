@@ -38,4 +38,5 @@ extern const StateNotifierProvider<LocaleController, LocaleChoice> localeProvide
 
 // Keeps the active language (ActiveLanguage) in step with the user's choice and, without one, with the
 // system's preferred languages, while `owner` lives.
-void followLocaleChoice(QObject *owner, QStringList systemLanguages = QLocale::system().uiLanguages());
+void followLocaleChoice(ProviderContainer &container, QObject *owner,
+                        QStringList systemLanguages = QLocale::system().uiLanguages());

@@ -3,9 +3,11 @@
 #include "data/login_service.h"
 #include "infrastructure/network/api_client.h"
 
+#include <functional>
 #include <memory>
 
 // What the app-wide ApiClient runs when the server answers "401": logs in again with the kept
 // credentials. False, without a trace, when none were kept, the login service is gone, or the
-// login fails.
-TokenExpiredCallback reloginCallback(std::weak_ptr<const LoginService> loginService);
+// login fails; when the server refused the login, the session is over and `refused` runs.
+TokenExpiredCallback reloginCallback(std::weak_ptr<const LoginService> loginService,
+                                     std::function<void()> refused);

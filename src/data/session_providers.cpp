@@ -21,7 +21,13 @@ std::shared_ptr<LoginService> newLoginService(Ref &ref) {
 std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
     // Held weakly: a call that outlives the container must not keep the database open.
     const std::weak_ptr<const LoginService> loginService = ref.watch(loginServiceProvider);
-    return std::make_shared<ApiClient>(ref.watch(appSessionProvider), nullptr, reloginCallback(loginService));
+    const std::weak_ptr<SessionEnds> sessionEnds = ref.read(sessionEndsProvider.notifier());
+    auto refused = [sessionEnds] {
+        if (const auto ends = sessionEnds.lock())
+            ends->record();
+    };
+    return std::make_shared<ApiClient>(ref.watch(appSessionProvider), nullptr,
+                                       reloginCallback(loginService, std::move(refused)));
 }
 
 } // namespace
@@ -29,3 +35,5 @@ std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
 const Provider<std::shared_ptr<AppSession>> appSessionProvider{"appSessionProvider", newSession};
 const Provider<std::shared_ptr<LoginService>> loginServiceProvider{"loginServiceProvider", newLoginService};
 const Provider<std::shared_ptr<ApiClient>> apiClientProvider{"apiClientProvider", newApiClient};
+const StateNotifierProvider<SessionEnds, int> sessionEndsProvider{
+    "sessionEndsProvider", [](Ref &) { return std::make_shared<SessionEnds>(); }};

@@ -18,3 +18,12 @@ extern const Provider<std::shared_ptr<LoginService>> loginServiceProvider;
 
 // The client every feature service is built from; re-logs in once on an expired token.
 extern const Provider<std::shared_ptr<ApiClient>> apiClientProvider;
+
+// Counts the sessions the server ended while the app ran: a re-login with the kept credentials
+// was refused. The auth controller listens and puts the login form over the user's pages.
+class SessionEnds : public StateNotifier<int> {
+public:
+    SessionEnds() : StateNotifier(0) {}
+    void record() { setState(state() + 1); }
+};
+extern const StateNotifierProvider<SessionEnds, int> sessionEndsProvider;

@@ -1,5 +1,7 @@
 #include "navigation/navigator.h"
 
+#include "navigation/router_view.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -41,7 +43,7 @@ Navigator::~Navigator() {
 QCoro::Task<bool> Navigator::back() {
     if (!canGoBack())
         co_return false;
-    co_return co_await leave(currentPage(), std::nullopt);
+    co_return co_await leave(currentPage(), std::nullopt, true);
 }
 
 Page *Navigator::currentPage() const {
@@ -104,26 +106,28 @@ void Navigator::replaceAll(Page *page, QString name, QString location) {
         entry.outcome->finish(std::nullopt);
 }
 
-QCoro::Task<bool> Navigator::leave(Page *page, std::optional<std::any> result) {
+QCoro::Task<bool> Navigator::leave(Page *page, std::optional<std::any> result, bool askFirst) {
     // One question at a time: a second back while the first page still asks is ignored.
     if (m_leaving || indexOf(page) < 0)
         co_return false;
     QPointer<Navigator> self = this;
     QPointer<Page> guard = page;
-    m_leaving = true;
-    bool allowed = false;
-    try {
-        allowed = co_await page->mayLeave();
-    } catch (...) {
-        if (self)
-            m_leaving = false;
-        throw;
+    if (askFirst) {
+        m_leaving = true;
+        bool allowed = false;
+        try {
+            allowed = co_await page->mayLeave();
+        } catch (...) {
+            if (self)
+                m_leaving = false;
+            throw;
+        }
+        if (!self)
+            co_return false;
+        m_leaving = false;
+        if (!allowed || !guard)
+            co_return false;
     }
-    if (!self)
-        co_return false;
-    m_leaving = false;
-    if (!allowed || !guard)
-        co_return false;
     // The first page is where the stack ends; only a replacement removes it.
     const int index = indexOf(guard);
     if (index <= 0)
@@ -174,6 +178,19 @@ int Navigator::indexOf(const Page *page) const {
             return int(i);
     }
     return -1;
+}
+
+Navigator *navigatorOf(const QWidget *widget) {
+    for (const QWidget *current = widget; current; current = current->parentWidget()) {
+        if (const auto *page = qobject_cast<const Page *>(current); page && page->navigator())
+            return page->navigator();
+        if (const auto *view = qobject_cast<const RouterView *>(current))
+            return view->navigator();
+    }
+    if (!widget)
+        return nullptr;
+    const auto *view = widget->window()->findChild<const RouterView *>();
+    return view ? view->navigator() : nullptr;
 }
 
 QString Navigator::nameAt(std::ptrdiff_t index) const {

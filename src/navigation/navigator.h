@@ -81,7 +81,7 @@ private:
 
     std::shared_ptr<Outcome> pushPage(Page *page, QString name, QString location);
     void replaceAll(Page *page, QString name, QString location);
-    QCoro::Task<bool> leave(Page *page, std::optional<std::any> result);
+    QCoro::Task<bool> leave(Page *page, std::optional<std::any> result, bool askFirst);
     void removeFrom(std::size_t index, std::optional<std::any> result, const Page *dying = nullptr);
     void adopt(Page *page);
     int indexOf(const Page *page) const;
@@ -91,3 +91,20 @@ private:
     std::vector<std::shared_ptr<NavigationObserver>> m_observers;
     bool m_leaving = false;
 };
+
+// The stack of pages `widget` lives in: the navigator of the page that holds it. Dialogs and sheets
+// open over the window, outside any page: theirs is the one the window shows. Null for a widget
+// in no such window.
+Navigator *navigatorOf(const QWidget *widget);
+
+// Pushes `page` onto the stack `from` lives in and resumes with its result; a tab, a dashboard
+// card or a dialog opens its detail pages this way. Without a stack the page is deleted and the
+// result is none.
+template<typename T> QCoro::Task<std::optional<T>> pushFrom(const QWidget *from, Page *page) {
+    Navigator *navigator = navigatorOf(from);
+    if (!navigator) {
+        delete page;
+        co_return std::nullopt;
+    }
+    co_return co_await navigator->push<T>(page);
+}

@@ -13,7 +13,7 @@ QString Page::pageName() const {
     return objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
 }
 
-void Page::requestClose(std::optional<std::any> result) {
+void Page::requestClose(std::optional<std::any> result, bool askFirst) {
     if (m_navigator)
-        m_navigator->leave(this, std::move(result));
+        m_navigator->leave(this, std::move(result), askFirst);
 }

@@ -12,6 +12,12 @@ public:
     explicit RouterView(Navigator &navigator, QWidget *parent = nullptr);
     ~RouterView() override;
 
+    Navigator *navigator() const { return m_navigator; }
+
+protected:
+    // Escape goes back when the page shown did not take it.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void showPage(Page *page);
 

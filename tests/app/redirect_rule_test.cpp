@@ -6,23 +6,30 @@
 
 namespace {
 
-struct Case {
-    AppLockStatus lock;
+constexpr AppLockStatus locked = AppLockStatus::locked;
+constexpr AppLockStatus unlocked = AppLockStatus::unlocked;
+constexpr AppLockStatus notEvaluated = AppLockStatus::unknown;
+constexpr AuthStatus in = AuthStatus::loggedIn;
+constexpr AuthStatus out = AuthStatus::loggedOut;
+constexpr AuthStatus checking = AuthStatus::unknown;
+constexpr AuthStatus ended = AuthStatus::sessionEnded;
+
+struct RedirectCase {
     AuthStatus auth;
     const char *requested;
     const char *expected; // where the location ends: the requested one when nothing redirects
 };
 
-std::ostream &operator<<(std::ostream &out, const Case &c) {
-    return out << "lock " << int(c.lock) << ", auth " << int(c.auth) << ", " << c.requested;
+std::ostream &operator<<(std::ostream &out, const RedirectCase &c) {
+    return out << "auth " << int(c.auth) << ", " << c.requested;
 }
 
-class RedirectRuleTest : public ::testing::TestWithParam<Case> {};
+class RedirectRuleTest : public ::testing::TestWithParam<RedirectCase> {};
 
 TEST_P(RedirectRuleTest, LeadsWhereTheStateAllows) {
-    const Case &c = GetParam();
+    const RedirectCase &c = GetParam();
     const QString requested = QString::fromLatin1(c.requested);
-    const std::optional<QString> target = redirectFor(c.lock, c.auth, requested);
+    const std::optional<QString> target = redirectFor(c.auth, requested);
     EXPECT_EQ(target.value_or(requested).toStdString(), c.expected);
     // A redirect never points at the location it came from, so the router can tell "stay".
     if (target) {
@@ -30,32 +37,51 @@ TEST_P(RedirectRuleTest, LeadsWhereTheStateAllows) {
     }
 }
 
-constexpr AppLockStatus locked = AppLockStatus::locked;
-constexpr AppLockStatus unlocked = AppLockStatus::unlocked;
-constexpr AppLockStatus notEvaluated = AppLockStatus::unknown;
-constexpr AuthStatus in = AuthStatus::loggedIn;
-constexpr AuthStatus out = AuthStatus::loggedOut;
-constexpr AuthStatus checking = AuthStatus::unknown;
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, RedirectRuleTest,
     ::testing::Values(
-        // The lock wins over everything, the login form included.
-        Case{locked, in, "/settings", "/lock"}, Case{locked, in, "/", "/lock"}, Case{locked, out, "/login", "/lock"},
-        Case{locked, checking, "/preload", "/lock"}, Case{locked, in, "/lock", "/lock"},
         // While the start-up check runs, only the preload screen.
-        Case{unlocked, checking, "/", "/preload"}, Case{notEvaluated, checking, "/vertrieb", "/preload"},
-        Case{unlocked, checking, "/preload", "/preload"},
-        // Logged out: the login form from anywhere, settings and the lock screen included.
-        Case{unlocked, out, "/settings", "/login"}, Case{unlocked, out, "/", "/login"},
-        Case{unlocked, out, "/lock", "/login"}, Case{unlocked, out, "/login", "/login"},
-        Case{notEvaluated, out, "/preload", "/login"},
-        // Logged in: away from login, preload and lock (after unlocking: home, not the page before).
-        Case{unlocked, in, "/login", "/"}, Case{unlocked, in, "/preload", "/"}, Case{unlocked, in, "/lock", "/"},
-        Case{notEvaluated, in, "/preload", "/"},
+        RedirectCase{checking, "/", "/preload"}, RedirectCase{checking, "/vertrieb", "/preload"},
+        RedirectCase{checking, "/preload", "/preload"},
+        // Logged out: the login form from anywhere, settings included.
+        RedirectCase{out, "/settings", "/login"}, RedirectCase{out, "/", "/login"},
+        RedirectCase{out, "/login", "/login"}, RedirectCase{out, "/preload", "/login"},
+        // Logged in: away from login and preload...
+        RedirectCase{in, "/login", "/"}, RedirectCase{in, "/preload", "/"},
         // ...and everywhere else it stays.
-        Case{unlocked, in, "/", "/"}, Case{unlocked, in, "/settings", "/settings"},
-        Case{unlocked, in, "/business", "/business"}, Case{unlocked, in, "/zeiterfassung", "/zeiterfassung"},
-        Case{unlocked, in, "/vertrieb", "/vertrieb"}, Case{unlocked, in, "/service", "/service"}));
+        RedirectCase{in, "/", "/"}, RedirectCase{in, "/settings", "/settings"},
+        RedirectCase{in, "/business", "/business"}, RedirectCase{in, "/zeiterfassung", "/zeiterfassung"},
+        RedirectCase{in, "/vertrieb", "/vertrieb"}, RedirectCase{in, "/service", "/service"},
+        // A session the server ended keeps the user's pages where they are (the login form covers them).
+        RedirectCase{ended, "/service", "/service"}, RedirectCase{ended, "/settings", "/settings"},
+        RedirectCase{ended, "/preload", "/"}));
+
+struct CoverCase {
+    AppLockStatus lock;
+    AuthStatus auth;
+    const char *expected; // "" for no cover
+};
+
+std::ostream &operator<<(std::ostream &out, const CoverCase &c) {
+    return out << "lock " << int(c.lock) << ", auth " << int(c.auth);
+}
+
+class CoverRuleTest : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoverRuleTest, CoversWhatTheStateHides) {
+    const CoverCase &c = GetParam();
+    EXPECT_EQ(coverFor(c.lock, c.auth).value_or(QString()).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoverRuleTest,
+    ::testing::Values(
+        // The lock wins over everything, the login form of an ended session included.
+        CoverCase{locked, in, "/lock"}, CoverCase{locked, out, "/lock"}, CoverCase{locked, checking, "/lock"},
+        CoverCase{locked, ended, "/lock"},
+        // An ended session waits under the login form.
+        CoverCase{unlocked, ended, "/login"}, CoverCase{notEvaluated, ended, "/login"},
+        // Otherwise the pages show.
+        CoverCase{unlocked, in, ""}, CoverCase{unlocked, out, ""}, CoverCase{notEvaluated, checking, ""}));
 
 } // namespace

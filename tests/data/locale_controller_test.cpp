@@ -43,12 +43,12 @@ TEST_F(LocaleControllerTest, WithoutAChoiceFollowsTheSystem) {
     {
         AppRun run(databaseFile);
         EXPECT_EQ(run.settledChoice(), std::nullopt);
-        followLocaleChoice(&run.owner, {QStringLiteral("fr-FR")});
+        followLocaleChoice(run.container, &run.owner, {QStringLiteral("fr-FR")});
         EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("de"));
     }
     {
         AppRun run(databaseFile);
-        followLocaleChoice(&run.owner, {QStringLiteral("en-GB"), QStringLiteral("en")});
+        followLocaleChoice(run.container, &run.owner, {QStringLiteral("en-GB"), QStringLiteral("en")});
         EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("en"));
     }
 }
@@ -57,7 +57,7 @@ TEST_F(LocaleControllerTest, TheChoiceSwitchesAtOnceAndSurvivesARestart) {
     {
         AppRun run(databaseFile);
         run.settledChoice();
-        followLocaleChoice(&run.owner, {QStringLiteral("de-DE")});
+        followLocaleChoice(run.container, &run.owner, {QStringLiteral("de-DE")});
         ASSERT_EQ(ActiveLanguage::instance().code(), QStringLiteral("de"));
         auto stored = run.container.read(localeProvider.notifier())->set(QLocale(QStringLiteral("en_GB")));
         EXPECT_EQ(navigationText(u"settings"), QStringLiteral("Settings"));
@@ -66,7 +66,7 @@ TEST_F(LocaleControllerTest, TheChoiceSwitchesAtOnceAndSurvivesARestart) {
     ActiveLanguage::instance().set(QStringLiteral("de"));
     {
         AppRun run(databaseFile);
-        followLocaleChoice(&run.owner, {QStringLiteral("fr-FR")});
+        followLocaleChoice(run.container, &run.owner, {QStringLiteral("fr-FR")});
         EXPECT_EQ(run.settledChoice(), QLocale(QStringLiteral("en")));
         EXPECT_EQ(ActiveLanguage::instance().code(), QStringLiteral("en"));
         EXPECT_EQ(testing_support::runTask(run.container.read(appDatabaseProvider)->getConfig(QStringLiteral("app.locale"))),

@@ -13,6 +13,7 @@
 #include "infrastructure/storage/windows_app_storage.h"
 #include "integration/login_fixture.h"
 #include "l10n/l10n.h"
+#include "navigation/cover_host.h"
 #include "navigation/router.h"
 #include "ui_kit/components/app_input_field.h"
 #include "ui_kit/components/app_primary_button.h"
@@ -44,7 +45,8 @@ protected:
         qputenv(WindowsAppStorage::baseFolderVariable(), m_previousDataHome);
     }
 
-    // Starts (or restarts) the app; every location it shows is recorded in `locations`.
+    // Starts (or restarts) the app; every location it shows (covers included) is recorded in
+    // `locations`.
     BrantelApp &start() {
         stop();
         locations.clear();
@@ -52,8 +54,8 @@ protected:
         app = std::make_unique<BrantelApp>(arguments, nullptr, [this](ProviderContainer &container) {
             container.overrideWith(secureStoreProvider, secureStore);
         });
-        locations << app->router().currentLocation();
-        QObject::connect(&app->router(), &Router::locationChanged, app.get(),
+        locations << app->currentLocation();
+        QObject::connect(app.get(), &BrantelApp::locationChanged, app.get(),
                          [this](const QString &location) { locations << location; });
         app->resize(1000, 720);
         app->show();
@@ -70,7 +72,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return database.expired(); })) << "the database stays open";
     }
 
-    QString location() const { return app->router().currentLocation(); }
+    // The cover's name while one covers the pages, otherwise the router's location.
+    QString location() const { return app->currentLocation(); }
 
     // Processes events until the condition holds; false when it still does not after the timeout.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000) {
@@ -91,7 +94,10 @@ protected:
                                              << locations.join(QStringLiteral(", ")).toStdString() << ")";
     }
 
+    // The page the user sees: the cover, or the top of the page stack.
     template<typename Screen> Screen *current() const {
+        if (Page *cover = app->coverHost().cover())
+            return qobject_cast<Screen *>(cover);
         return qobject_cast<Screen *>(app->router().navigator().currentPage());
     }
 

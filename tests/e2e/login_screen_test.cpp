@@ -29,7 +29,7 @@ protected:
     LoginScreen &showScreen() {
         startApp();
         EXPECT_TRUE(waitForStatus(AuthStatus::loggedOut));
-        screen = new LoginScreen(&window);
+        screen = new LoginScreen(*app, &window);
         window.resize(480, 800);
         screen->resize(window.size());
         window.show();
@@ -152,14 +152,14 @@ TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
     runTask(auth()->login(tenant, password, true, username));
     runTask(auth()->logout());
 
-    screen = new LoginScreen(&window);
+    screen = new LoginScreen(*app, &window);
     type(screen->clientCodeField(), QStringLiteral("other"));
     ASSERT_TRUE(waitUntil([&] { return screen->saveCheckBox()->isChecked(); }));
     EXPECT_EQ(screen->clientCodeField()->text(), QStringLiteral("other"));
     EXPECT_EQ(screen->usernameField()->text(), username);
     EXPECT_EQ(screen->passwordField()->text(), password);
 
-    auto *untouched = new LoginScreen(&window);
+    auto *untouched = new LoginScreen(*app, &window);
     ASSERT_TRUE(waitUntil([&] { return untouched->saveCheckBox()->isChecked(); }));
     EXPECT_EQ(untouched->clientCodeField()->text(), tenant);
 }

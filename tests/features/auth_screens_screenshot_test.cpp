@@ -35,12 +35,12 @@ TEST_F(AuthScreensScreenshot, LoginPreloadAndLock) {
     runTask(controller()->evaluate());
     for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
         ActiveLanguage::instance().set(language);
-        LoginScreen login;
+        LoginScreen login(container);
         login.clientCodeField()->setText(QStringLiteral("demo"));
         save(login, QStringLiteral("login_") + language);
-        PreloadScreen preload;
+        PreloadScreen preload(container);
         save(preload, QStringLiteral("preload_") + language);
-        LockScreen lock;
+        LockScreen lock(container);
         save(lock, QStringLiteral("lock_") + language);
     }
 }

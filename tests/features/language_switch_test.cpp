@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(LanguageSwitchTest, TheLoginFormFollowsTheLanguage) {
-    expectSwitchesCleanly([] {
-        auto login = std::make_unique<LoginScreen>();
+    expectSwitchesCleanly([this] {
+        auto login = std::make_unique<LoginScreen>(container);
         login->resize(480, 820);
         login->show();
         return login;
@@ -81,8 +81,8 @@ TEST_F(LanguageSwitchTest, TheLoginFormFollowsTheLanguage) {
 TEST(LanguageSwitchShellTest, TheShellWithItsDrawerAndADialogFollowTheLanguage) {
     shell_testing::ShellContainer shell;
     shell.logIn(shell_testing::user(QStringLiteral("Max Keller"), true, true, true));
-    expectSwitchesCleanly([] {
-        auto screen = std::make_unique<SectionScreen>(*sectionAt(QStringLiteral("/vertrieb")));
+    expectSwitchesCleanly([&shell] {
+        auto screen = std::make_unique<SectionScreen>(shell.container, *sectionAt(QStringLiteral("/vertrieb")));
         screen->resize(900, 700);
         screen->show();
         screen->shell()->menuButton()->click();

@@ -21,9 +21,8 @@ QString recommendationText() {
 
 } // namespace
 
-QCoro::Task<> recommendAppLockOnce(QWidget *context) {
+QCoro::Task<> recommendAppLockOnce(ProviderContainer &container, QWidget *context) {
     ObjectGuard guard(context);
-    ProviderContainer &container = ProviderContainer::current();
     const std::shared_ptr<AppDatabase> database = container.read(appDatabaseProvider);
     const std::shared_ptr<AppLockService> lock = container.read(appLockServiceProvider);
 

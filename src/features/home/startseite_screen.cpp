@@ -1,7 +1,6 @@
 #include "features/home/startseite_screen.h"
 
 #include "features/home/app_lock_recommendation.h"
-#include "features/home/dashboard_view.h"
 #include "features/home/home_initial_tab_provider.h"
 #include "l10n/l10n.h"
 #include "platform/async/start_detached.h"
@@ -15,8 +14,7 @@
 namespace {
 
 // Read once per opening, then set back to the dashboard.
-int takeInitialTab() {
-    ProviderContainer &container = ProviderContainer::current();
+int takeInitialTab(ProviderContainer &container) {
     const int requested = container.read(homeInitialTabProvider);
     container.read(homeInitialTabProvider.notifier())->set(homeDashboardTab);
     return std::clamp(requested, homeDashboardTab, homeCalendarTab);
@@ -26,14 +24,15 @@ int takeInitialTab() {
 
 QList<AppTab> StartseiteScreen::homeTabs() {
     return {
-        {QStringLiteral("dashboard"), MaterialIcons::dashboard, [] { return new DashboardView; }},
-        {QStringLiteral("calendar"), MaterialIcons::calendar_month, {}},
+        {QStringLiteral("dashboard"), MaterialIcons::dashboard},
+        {QStringLiteral("calendar"), MaterialIcons::calendar_month},
     };
 }
 
-StartseiteScreen::StartseiteScreen(QWidget *parent)
-    : TabbedShellPage(QString::fromLatin1(homeKey), homeTabs(), QString::fromLatin1(homePath), takeInitialTab(),
-                      parent) {
+StartseiteScreen::StartseiteScreen(ProviderContainer &container, QWidget *parent)
+    : TabbedShellPage(container, QString::fromLatin1(homeKey), homeTabs(), QString::fromLatin1(homePath),
+                      takeInitialTab(container), parent),
+      m_container(container) {
     setObjectName(QStringLiteral("StartseiteScreen"));
     DebugName::set(this, QStringLiteral("StartseiteScreen"));
 }
@@ -45,6 +44,6 @@ void StartseiteScreen::showEvent(QShowEvent *event) {
     m_recommendationChecked = true;
     // After the first frame, so that the dialog opens over a painted page.
     QTimer::singleShot(0, this, [this] {
-        startDetached(recommendAppLockOnce(this), QStringLiteral("home/appLockRecommendation"));
+        startDetached(recommendAppLockOnce(m_container, this), QStringLiteral("home/appLockRecommendation"));
     });
 }

@@ -8,7 +8,7 @@
 class StartseiteScreen : public TabbedShellPage {
     Q_OBJECT
 public:
-    explicit StartseiteScreen(QWidget *parent = nullptr);
+    explicit StartseiteScreen(ProviderContainer &container, QWidget *parent = nullptr);
 
     static QList<AppTab> homeTabs();
 
@@ -16,5 +16,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    ProviderContainer &m_container;
     bool m_recommendationChecked = false;
 };

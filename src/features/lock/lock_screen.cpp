@@ -22,14 +22,10 @@ namespace {
 
 constexpr int lockIconSize = 56;
 
-std::shared_ptr<AppLockController> lockController() {
-    return ProviderContainer::current().read(appLockProvider.notifier());
-}
-
 } // namespace
 
-LockScreen::LockScreen(QWidget *parent)
-    : Page(parent), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton) {
+LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
+    : Page(parent), m_controller(container.read(appLockProvider.notifier())), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton) {
     setObjectName(QStringLiteral("LockScreen"));
     // No scaffold here: the page paints the page background itself.
     setAttribute(Qt::WA_StyledBackground);
@@ -112,7 +108,7 @@ QCoro::Task<> LockScreen::submit() {
     if (pin.isEmpty() || m_busy)
         co_return;
     const ObjectGuard guard(this);
-    const std::shared_ptr<AppLockController> controller = lockController();
+    const std::shared_ptr<AppLockController> controller = m_controller;
     setBusy(true);
     bool unlocked = false;
     try {
@@ -138,7 +134,7 @@ QCoro::Task<> LockScreen::submit() {
 
 QCoro::Task<> LockScreen::offerBiometrics() {
     const ObjectGuard guard(this);
-    const bool available = co_await lockController()->biometricAvailable();
+    const bool available = co_await m_controller->biometricAvailable();
     if (!guard || !available)
         co_return;
     m_biometric->show();
@@ -152,7 +148,7 @@ QCoro::Task<> LockScreen::unlockWithBiometrics() {
     setBusy(true);
     bool passed = false;
     try {
-        passed = co_await lockController()->tryBiometricUnlock(
+        passed = co_await m_controller->tryBiometricUnlock(
             tr("Authenticate to unlock the app"));
     } catch (...) {
         if (guard)

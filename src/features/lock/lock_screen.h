@@ -1,14 +1,19 @@
 #pragma once
 
-// The lock screen (route "/lock"): asks for the PIN, or offers the biometric check where it is
-// enabled and available. A wrong PIN only clears the field; the third in a row logs out.
+// The lock screen, the cover "/lock" over the pages: asks for the PIN, or offers the biometric
+// check where it is enabled and available. A wrong PIN only clears the field; the third in a row
+// logs out.
 
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
 #include "navigation/navigator.h"
+#include "platform/providers/providers.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 class AppFormTextField;
+class AppLockController;
 class AppPrimaryButton;
 class AppSecondaryButton;
 
@@ -17,7 +22,7 @@ class LockScreen : public Page {
 public:
     static constexpr int maxContentWidth = 320;
 
-    explicit LockScreen(QWidget *parent = nullptr);
+    explicit LockScreen(ProviderContainer &container, QWidget *parent = nullptr);
 
     AppFormTextField *pinField() const { return m_pin; }
     AppPrimaryButton *unlockButton() const { return m_unlock; }
@@ -34,6 +39,7 @@ private:
     QCoro::Task<> unlockWithBiometrics();
     void setBusy(bool busy);
 
+    std::shared_ptr<AppLockController> m_controller;
     AppFormTextField *m_pin;
     AppPrimaryButton *m_unlock;
     AppSecondaryButton *m_biometric;

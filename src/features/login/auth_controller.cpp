@@ -22,6 +22,7 @@ QCoro::Task<> AuthController::runStartupCheck(std::shared_ptr<AuthController> se
         if (user) {
             self->m_reporter->setUser(user->username);
             self->m_reporter->setCustomerCode(self->m_loginService->session()->clientCode);
+            self->rememberOwner();
             self->setState(AuthState::loggedIn(*user));
             confirmed = true;
         }
@@ -65,6 +66,13 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
     if (user) {
         m_reporter->setUser(username);
         m_reporter->setCustomerCode(clientCode);
+        const QString previousClientCode = m_ownerClientCode;
+        const QString previousUsername = m_ownerUsername;
+        rememberOwner();
+        // Pages kept for the user whose session ended are not for anybody else.
+        const bool sameOwner = m_ownerClientCode == previousClientCode && m_ownerUsername == previousUsername;
+        if (state().status == AuthStatus::sessionEnded && !sameOwner)
+            setState(AuthState::loggedOut());
         setState(AuthState::loggedIn(*user));
         co_await preload();
         co_return;
@@ -88,6 +96,19 @@ QCoro::Task<> AuthController::logout() {
     setState(AuthState::loggedOut());
 }
 
+void AuthController::endSession() {
+    if (state().status != AuthStatus::loggedIn)
+        return;
+    AuthState ended = state();
+    ended.status = AuthStatus::sessionEnded;
+    setState(std::move(ended));
+}
+
+void AuthController::rememberOwner() {
+    m_ownerClientCode = m_loginService->session()->clientCode;
+    m_ownerUsername = m_loginService->session()->username;
+}
+
 namespace {
 
 std::shared_ptr<AuthController> newAuthController(Ref &ref) {
@@ -97,6 +118,11 @@ std::shared_ptr<AuthController> newAuthController(Ref &ref) {
             if (owner.isAlive())
                 owner.invalidate(configStoreProvider);
         });
+    const std::weak_ptr<AuthController> weak = controller;
+    ref.listen(sessionEndsProvider, [weak](int) {
+        if (const auto auth = weak.lock())
+            auth->endSession();
+    });
     controller->start();
     return controller;
 }

@@ -29,9 +29,19 @@ public:
     // Never throws; the state becomes logged out whatever the server says.
     QCoro::Task<> logout();
 
+    // The server ended the session of the user logged in. The user stays known while the login
+    // form covers their pages: logging in again as the same tenant and user returns to them,
+    // anyone else starts afresh.
+    void endSession();
+
 private:
     static QCoro::Task<> runStartupCheck(std::shared_ptr<AuthController> self);
     QCoro::Task<> preload();
+    void rememberOwner();
+
+    // Tenant code and user name of the session, as the login used them.
+    QString m_ownerClientCode;
+    QString m_ownerUsername;
 
     std::shared_ptr<LoginService> m_loginService;
     std::shared_ptr<SentryService> m_reporter;

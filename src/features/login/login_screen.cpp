@@ -34,8 +34,8 @@ constexpr int cardPadding = 20;
 
 } // namespace
 
-LoginScreen::LoginScreen(QWidget *parent)
-    : Page(parent), m_clientCode(new AppInputField(QStringLiteral("Mandant"), MaterialIcons::business_center)),
+LoginScreen::LoginScreen(ProviderContainer &container, QWidget *parent)
+    : Page(parent), m_container(container), m_clientCode(new AppInputField(QStringLiteral("Mandant"), MaterialIcons::business_center)),
       m_username(new AppInputField(QString(), MaterialIcons::person)),
       m_password(new AppInputField(QString(), MaterialIcons::key, true)), m_loginButton(new AppPrimaryButton),
       m_progress(new DotsProgress), m_progressText(new QLabel), m_save(new QCheckBox) {
@@ -49,7 +49,7 @@ LoginScreen::LoginScreen(QWidget *parent)
     m_progressText->setWordWrap(true);
     m_progressText->setStyleSheet(
         QStringLiteral("font-size: 12px; font-weight: bold; color: %1;").arg(BrantelColors::accent.name()));
-    auto *version = new AppText(versionText(ProviderContainer::current().read(appSessionProvider)->appVersion),
+    auto *version = new AppText(versionText(m_container.read(appSessionProvider)->appVersion),
                                 AppTextVariant::light, Qt::AlignRight | Qt::AlignVCenter);
 
     auto *form = new QWidget;
@@ -116,17 +116,17 @@ LoginScreen::LoginScreen(QWidget *parent)
     setTabOrder(m_loginButton, m_save);
     setFocusProxy(m_clientCode->lineEdit());
 
-    const AuthState current = ProviderContainer::current().read(authControllerProvider);
+    const AuthState current = m_container.read(authControllerProvider);
     m_shownError = {current.error, current.genericError};
     showState(current);
-    listen(this, authControllerProvider, [this](const AuthState &state) { showState(state); });
+    m_container.listen(this, authControllerProvider, [this](const AuthState &state) { showState(state); });
 
     startDetached(prefill(), QStringLiteral("login/savedCredentials"));
 }
 
 QCoro::Task<> LoginScreen::prefill() {
     const ObjectGuard guard(this);
-    const std::shared_ptr<LoginService> service = ProviderContainer::current().read(loginServiceProvider);
+    const std::shared_ptr<LoginService> service = m_container.read(loginServiceProvider);
     const SavedCredentials saved = co_await service->savedCredentials();
     if (!guard)
         co_return;
@@ -188,7 +188,7 @@ void LoginScreen::submit() {
         showLoginError(missing);
         return;
     }
-    const std::shared_ptr<AuthController> auth = ProviderContainer::current().read(authControllerProvider.notifier());
+    const std::shared_ptr<AuthController> auth = m_container.read(authControllerProvider.notifier());
     startDetached(auth->login(clientCode, password, m_save->isChecked(), username), QStringLiteral("login"));
 }
 

@@ -7,6 +7,7 @@
 #include "features/login/auth_state.h"
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
 #include "navigation/navigator.h"
+#include "platform/providers/providers.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -22,7 +23,7 @@ class QLabel;
 class LoginScreen : public Page {
     Q_OBJECT
 public:
-    explicit LoginScreen(QWidget *parent = nullptr);
+    explicit LoginScreen(ProviderContainer &container, QWidget *parent = nullptr);
 
     AppInputField *clientCodeField() const { return m_clientCode; }
     AppInputField *usernameField() const { return m_username; }
@@ -42,6 +43,7 @@ private:
     void showLoginError(const QString &message);
     QString missingEntryMessage(const QString &clientCode, const QString &username, const QString &password) const;
 
+    ProviderContainer &m_container;
     AppInputField *m_clientCode;
     AppInputField *m_username;
     AppInputField *m_password;

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-PreloadScreen::PreloadScreen(QWidget *parent) : Page(parent), m_opacity(new QGraphicsOpacityEffect(this)) {
+PreloadScreen::PreloadScreen(ProviderContainer &container, QWidget *parent) : Page(parent), m_opacity(new QGraphicsOpacityEffect(this)) {
     setObjectName(QStringLiteral("PreloadScreen"));
 
     auto *content = new QWidget;
@@ -23,7 +23,7 @@ PreloadScreen::PreloadScreen(QWidget *parent) : Page(parent), m_opacity(new QGra
     column->addStretch(1);
     column->addWidget(new WelcomeHeader);
     column->addWidget(new AppSpinner(36), 0, Qt::AlignHCenter);
-    column->addWidget(new AppText(versionText(ProviderContainer::current().read(appSessionProvider)->appVersion),
+    column->addWidget(new AppText(versionText(container.read(appSessionProvider)->appVersion),
                                   AppTextVariant::light, Qt::AlignCenter));
     column->addStretch(1);
 

@@ -6,6 +6,7 @@
 
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
 #include "navigation/navigator.h"
+#include "platform/providers/providers.h"
 
 #include <QPropertyAnimation>
 
@@ -17,7 +18,7 @@ public:
     static constexpr int fadeDelayMs = 250;
     static constexpr int fadeDurationMs = 500;
 
-    explicit PreloadScreen(QWidget *parent = nullptr);
+    explicit PreloadScreen(ProviderContainer &container, QWidget *parent = nullptr);
 
     // The content's opacity, 0 until the fade starts.
     qreal contentOpacity() const;

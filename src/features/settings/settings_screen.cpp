@@ -7,12 +7,11 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-SettingsScreen::SettingsScreen(QWidget *parent)
-    : Page(parent), m_scaffold(new AppScaffold(QString(), new TabPlaceholder)) {
+SettingsScreen::SettingsScreen(ProviderContainer &container, QWidget *parent)
+    : Page(parent), m_container(container), m_scaffold(new AppScaffold(QString(), new TabPlaceholder)) {
     setObjectName(QStringLiteral("SettingsScreen"));
     DebugName::set(this, QStringLiteral("SettingsScreen"));
     auto *layout = new QVBoxLayout(this);
@@ -27,13 +26,4 @@ SettingsScreen::SettingsScreen(QWidget *parent)
         m_back->setToolTip(back);
         DebugName::set(m_back, debugLabel("IconButton", back));
     });
-}
-
-void SettingsScreen::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape) {
-        dismiss();
-        event->accept();
-        return;
-    }
-    Page::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "navigation/navigator.h"
 #include "navigation/page.h"
+#include "platform/providers/providers.h"
 
 class AppScaffold;
 class QToolButton;
@@ -12,17 +13,15 @@ class QToolButton;
 class SettingsScreen : public Page {
     Q_OBJECT
 public:
-    explicit SettingsScreen(QWidget *parent = nullptr);
+    explicit SettingsScreen(ProviderContainer &container, QWidget *parent = nullptr);
 
     AppScaffold *scaffold() const { return m_scaffold; }
     QToolButton *backButton() const { return m_back; }
 
     QString pageName() const override { return QStringLiteral("/settings"); }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
+    ProviderContainer &m_container;
     AppScaffold *m_scaffold;
     QToolButton *m_back;
 };

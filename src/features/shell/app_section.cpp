@@ -6,7 +6,7 @@
 namespace {
 
 AppTab tab(const char *key, MaterialIcon icon) {
-    return AppTab{QString::fromLatin1(key), icon, {}};
+    return AppTab{QString::fromLatin1(key), icon};
 }
 
 QList<AppSection> buildSections() {

@@ -9,19 +9,15 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class QWidget;
 
 enum class AppRight { planoTime, sales, service };
 
+// A tab's content comes from the features (feature_views.h), found by page and tab key.
 struct AppTab {
     // Label key of the catalogue.
     QString key;
     MaterialIcon icon;
-    // Builds the tab's content; empty for a tab whose module is not available yet.
-    std::function<QWidget *()> view;
 };
 
 struct AppSection {

@@ -19,9 +19,9 @@ const QString settingsPath = QStringLiteral("/settings");
 
 } // namespace
 
-AppShellScaffold::AppShellScaffold(const QString &title, QWidget *body, const QString &path, QWidget *tabBar,
-                                   QWidget *parent)
-    : QWidget(parent), m_path(path) {
+AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &title, QWidget *body,
+                                   const QString &path, QWidget *tabBar, QWidget *parent)
+    : QWidget(parent), m_container(container), m_path(path) {
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +55,7 @@ AppShellScaffold::AppShellScaffold(const QString &title, QWidget *body, const QS
         DebugName::set(m_menuButton, debugLabel("IconButton", menu));
         DebugName::set(m_settingsButton, debugLabel("IconButton", tr("Settings")));
     });
-    watch(this, authControllerProvider, [this](const AuthState &state) { m_drawer->setUser(state.user); });
+    m_container.watch(this, authControllerProvider, [this](const AuthState &state) { m_drawer->setUser(state.user); });
 }
 
 QString AppShellScaffold::title() const { return m_scaffold->titleBar()->title(); }
@@ -63,14 +63,14 @@ QString AppShellScaffold::title() const { return m_scaffold->titleBar()->title()
 void AppShellScaffold::setTitle(const QString &title) { m_scaffold->titleBar()->setTitle(title); }
 
 void AppShellScaffold::openSettings() {
-    ProviderContainer::current().read(shellNavigationProvider)->push(settingsPath);
+    m_container.read(shellNavigationProvider)->push(settingsPath);
 }
 
 void AppShellScaffold::navigate(const QString &path) {
-    ProviderContainer::current().read(shellNavigationProvider)->go(path);
+    m_container.read(shellNavigationProvider)->go(path);
 }
 
 void AppShellScaffold::logout() {
-    const auto controller = ProviderContainer::current().read(authControllerProvider.notifier());
+    const auto controller = m_container.read(authControllerProvider.notifier());
     startDetached(controller->logout(), QStringLiteral("shell/logout"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/providers/providers.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,8 +15,8 @@ class QToolButton;
 class AppShellScaffold : public QWidget {
     Q_OBJECT
 public:
-    AppShellScaffold(const QString &title, QWidget *body, const QString &path, QWidget *tabBar,
-                     QWidget *parent = nullptr);
+    AppShellScaffold(ProviderContainer &container, const QString &title, QWidget *body, const QString &path,
+                     QWidget *tabBar, QWidget *parent = nullptr);
 
     QString title() const;
     void setTitle(const QString &title);
@@ -29,6 +31,7 @@ private:
     void navigate(const QString &path);
     void logout();
 
+    ProviderContainer &m_container;
     QString m_path;
     AppScaffold *m_scaffold;
     QToolButton *m_menuButton;

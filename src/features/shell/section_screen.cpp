@@ -2,8 +2,8 @@
 
 #include "ui_kit/support/debug_name.h"
 
-SectionScreen::SectionScreen(AppSection section, QWidget *parent)
-    : TabbedShellPage(section.key, section.tabs, section.path, 0, parent), m_section(std::move(section)) {
+SectionScreen::SectionScreen(ProviderContainer &container, AppSection section, QWidget *parent)
+    : TabbedShellPage(container, section.key, section.tabs, section.path, 0, parent), m_section(std::move(section)) {
     setObjectName(QStringLiteral("SectionScreen"));
     DebugName::set(this, QStringLiteral("SectionScreen(%1)").arg(m_section.key));
 }

@@ -6,7 +6,7 @@
 class SectionScreen : public TabbedShellPage {
     Q_OBJECT
 public:
-    explicit SectionScreen(AppSection section, QWidget *parent = nullptr);
+    SectionScreen(ProviderContainer &container, AppSection section, QWidget *parent = nullptr);
 
     const AppSection &section() const { return m_section; }
 

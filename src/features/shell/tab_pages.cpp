@@ -6,8 +6,10 @@
 
 #include <QVBoxLayout>
 
-TabPages::TabPages(const QList<AppTab> &tabs, int initialIndex, QWidget *parent)
-    : QStackedWidget(parent), m_tabs(tabs) {
+TabPages::TabPages(ProviderContainer &container, QString pageKey, const QList<AppTab> &tabs, int initialIndex,
+                   QWidget *parent)
+    : QStackedWidget(parent), m_container(container), m_features(container.read(featureViewsProvider)),
+      m_pageKey(std::move(pageKey)), m_tabs(tabs) {
     for (int i = 0; i < m_tabs.size(); ++i) {
         auto *slot = new QWidget;
         auto *layout = new QVBoxLayout(slot);
@@ -23,11 +25,20 @@ void TabPages::showTab(int index) {
         return;
     if (!m_views[index]) {
         const AppTab &tab = m_tabs[index];
-        QWidget *view = tab.view ? buildViewOrError(tab.key, tab.view) : new TabPlaceholder;
+        const ViewFactory factory = m_features->tab(m_pageKey, tab.key);
+        QWidget *view = factory ? buildViewOrError(tab.key, [this, factory] { return factory(m_container); })
+                                : new TabPlaceholder;
         widget(index)->layout()->addWidget(view);
         m_views[index] = view;
     }
     setCurrentIndex(index);
+}
+
+QWidget *TabPages::currentView() const {
+    const int index = currentIndex();
+    if (index < 0 || index >= m_views.size() || qobject_cast<TabPlaceholder *>(m_views[index]))
+        return nullptr;
+    return m_views[index];
 }
 
 TabPlaceholder::TabPlaceholder(QWidget *parent) : QWidget(parent) {

@@ -18,11 +18,12 @@ QString tabbedTitle(const QString &pageKey, const QList<AppTab> &tabs, int selec
     return page + QStringLiteral(" - ") + navLabel(tabs[index].key);
 }
 
-TabbedShellPage::TabbedShellPage(QString pageKey, QList<AppTab> tabs, QString path, int initialTab,
-                                 QWidget *parent)
+TabbedShellPage::TabbedShellPage(ProviderContainer &container, QString pageKey, QList<AppTab> tabs, QString path,
+                                 int initialTab, QWidget *parent)
     : Page(parent), m_pageKey(std::move(pageKey)), m_tabDefinitions(std::move(tabs)), m_path(std::move(path)),
-      m_tabs(new TabStrip(m_tabDefinitions, initialTab)), m_pages(new TabPages(m_tabDefinitions, initialTab)),
-      m_shell(new AppShellScaffold(QString(), m_pages, m_path, m_tabs)) {
+      m_tabs(new TabStrip(m_tabDefinitions, initialTab)),
+      m_pages(new TabPages(container, m_pageKey, m_tabDefinitions, initialTab)),
+      m_shell(new AppShellScaffold(container, QString(), m_pages, m_path, m_tabs)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_shell);

@@ -3,6 +3,7 @@
 #include "features/shell/app_section.h"
 #include "navigation/navigator.h"
 #include "navigation/page.h"
+#include "platform/providers/providers.h"
 
 class AppShellScaffold;
 class TabPages;
@@ -20,7 +21,8 @@ public:
     QString pageName() const override { return m_path; }
 
 protected:
-    TabbedShellPage(QString pageKey, QList<AppTab> tabs, QString path, int initialTab, QWidget *parent);
+    TabbedShellPage(ProviderContainer &container, QString pageKey, QList<AppTab> tabs, QString path,
+                    int initialTab, QWidget *parent);
 
 private:
     void updateTitle();

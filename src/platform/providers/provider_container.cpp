@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-ProviderContainer *currentContainer = nullptr;
-
 // The other ends of a set of edges, held so that callbacks run meanwhile cannot free them.
 std::vector<std::shared_ptr<ProviderElement>> heldEnds(const std::map<ProviderElement *, bool> &edges,
                                                        bool onlyFollowingUpdates) {
@@ -21,9 +19,7 @@ std::vector<std::shared_ptr<ProviderElement>> heldEnds(const std::map<ProviderEl
 }
 } // namespace
 
-ProviderContainer::ProviderContainer() : m_previousCurrent(currentContainer) {
-    currentContainer = this;
-}
+ProviderContainer::ProviderContainer() = default;
 
 ProviderContainer::~ProviderContainer() {
     m_tearingDown = true;
@@ -46,14 +42,6 @@ ProviderContainer::~ProviderContainer() {
         element->m_listeners.clear();
     }
     m_elements.clear();
-    if (currentContainer == this)
-        currentContainer = m_previousCurrent;
-}
-
-ProviderContainer &ProviderContainer::current() {
-    if (!currentContainer)
-        throw std::logic_error("no provider container");
-    return *currentContainer;
 }
 
 void ProviderContainer::addObserver(std::shared_ptr<ProviderObserver> observer) {

@@ -26,9 +26,6 @@ public:
     ProviderContainer(const ProviderContainer &) = delete;
     ProviderContainer &operator=(const ProviderContainer &) = delete;
 
-    // The most recently created container that still lives: the app's, or a test's own.
-    static ProviderContainer &current();
-
     void addObserver(std::shared_ptr<ProviderObserver> observer);
 
     template<typename Source> typename Source::Value read(const Source &source) {
@@ -149,5 +146,4 @@ private:
     bool m_tearingDown = false;
     // Context of queued checks and of owner connections, so that none outlives the container.
     QObject m_context;
-    ProviderContainer *m_previousCurrent = nullptr;
 };

@@ -8,4 +8,3 @@
 #include "platform/providers/provider_container.h"
 #include "platform/providers/ref.h"
 #include "platform/providers/state_notifier_provider.h"
-#include "platform/providers/watch.h"

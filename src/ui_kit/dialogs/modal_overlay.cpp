@@ -12,6 +12,8 @@ namespace {
 // Space kept free around a dialog, as on a phone's screen edge.
 constexpr int horizontalMargin = 16;
 constexpr int verticalMargin = 24;
+// Set on a window while a cover hides its overlays.
+constexpr const char *modalOverlayCoveredProperty = "brantelWindowCovered";
 } // namespace
 
 struct ModalOverlay::Outcome {
@@ -70,6 +72,15 @@ void ModalOverlay::setPanelWidth(std::function<int(int)> width) {
 
 void ModalOverlay::open(QWidget *focus) {
     m_previousFocus = QApplication::focusWidget();
+    if (isWindowCovered(parentWidget())) {
+        m_focusOnReturn = focus;
+        m_heldByCover = true;
+        return;
+    }
+    present(focus);
+}
+
+void ModalOverlay::present(QWidget *focus) {
     setGeometry(parentWidget()->rect());
     updatePanelGeometry();
     show();
@@ -78,6 +89,32 @@ void ModalOverlay::open(QWidget *focus) {
         focus->setFocus(Qt::PopupFocusReason);
     else
         focusNextPrevChild(true);
+}
+
+void ModalOverlay::holdForCover() {
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && m_panel->isAncestorOf(focused))
+        m_focusOnReturn = focused;
+    m_heldByCover = true;
+    hide();
+}
+
+void ModalOverlay::setWindowCovered(QWidget *window, bool covered) {
+    window->setProperty(modalOverlayCoveredProperty, covered);
+    for (ModalOverlay *overlay : window->findChildren<ModalOverlay *>(Qt::FindDirectChildrenOnly)) {
+        if (overlay->m_outcome->done)
+            continue;
+        if (covered && overlay->isVisible()) {
+            overlay->holdForCover();
+        } else if (!covered && overlay->m_heldByCover) {
+            overlay->m_heldByCover = false;
+            overlay->present(overlay->m_focusOnReturn);
+        }
+    }
+}
+
+bool ModalOverlay::isWindowCovered(const QWidget *window) {
+    return window->property(modalOverlayCoveredProperty).toBool();
 }
 
 void ModalOverlay::done(int code) {

@@ -47,6 +47,14 @@ public:
     // from the event loop, after the overlay is closed.
     QCoro::Task<int> result() const;
 
+    // While a window is covered (the app lock, the login form after the session ended), its
+    // overlays can be neither seen nor used: those open stay hidden, and so do those opened
+    // meanwhile, until the cover goes and they show again as they were.
+    static void setWindowCovered(QWidget *window, bool covered);
+    static bool isWindowCovered(const QWidget *window);
+    // Open, but hidden under the window's cover.
+    bool isHeldByCover() const { return m_heldByCover; }
+
 signals:
     void finished(int code);
 
@@ -63,6 +71,8 @@ private:
     static QCoro::Task<int> awaitOutcome(std::shared_ptr<Outcome> outcome);
 
     bool isFocusCandidate(const QWidget *widget) const;
+    void present(QWidget *focus);
+    void holdForCover();
 
     QWidget *m_panel;
     Placement m_placement;
@@ -71,6 +81,9 @@ private:
     int m_maximumPanelHeight = QWIDGETSIZE_MAX;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QWidget> m_previousFocus;
+    // What had the focus in the panel when a cover hid it, or what open() was asked to focus.
+    QPointer<QWidget> m_focusOnReturn;
+    bool m_heldByCover = false;
     std::shared_ptr<Outcome> m_outcome;
 };
 

@@ -36,7 +36,7 @@ TEST(GreetingTest, DashboardGreetsTheLoggedInUserByTheClock) {
     shell_testing::ShellContainer shell;
     const Clock::Fixed evening(QDateTime(QDate(2026, 3, 29), QTime(17, 0)));
     shell.logIn(shell_testing::user(QStringLiteral("Max Keller"), true, true, true));
-    DashboardView dashboard;
+    DashboardView dashboard(shell.container);
     EXPECT_EQ(dashboard.greetingText(), QStringLiteral("Guten Abend, Max Keller"));
 
     shell.logIn(shell_testing::user(QString(), false, false, false));

@@ -23,14 +23,14 @@ protected:
         auto window = std::make_unique<QWidget>();
         window->resize(900, 700);
         auto *layout = new QVBoxLayout(window.get());
-        screen = new StartseiteScreen;
+        screen = new StartseiteScreen(shell.container);
         layout->addWidget(screen);
         window->show();
         return window;
     }
 
     // Runs the recommendation to its end; it ends at once when it shows nothing.
-    void recommend(QWidget &context) { testing_support::runTask(recommendAppLockOnce(&context)); }
+    void recommend(QWidget &context) { testing_support::runTask(recommendAppLockOnce(shell.container, &context)); }
 
     ModalOverlay *dialog(QWidget &window) const { return window.findChild<ModalOverlay *>(); }
 
@@ -48,7 +48,7 @@ TEST_F(StartseiteScreenTest, OpensOnTheRequestedTabOnceAndTitlesIt) {
 
     for (const auto &[requested, opened] : {std::pair{1, 1}, std::pair{7, 1}, std::pair{-3, 0}}) {
         shell.container.read(homeInitialTabProvider.notifier())->set(requested);
-        StartseiteScreen again;
+        StartseiteScreen again(shell.container);
         EXPECT_EQ(again.tabStrip()->currentIndex(), opened) << requested;
         EXPECT_EQ(shell.container.read(homeInitialTabProvider), 0) << "reset after reading";
     }

@@ -18,7 +18,7 @@ class LockScreenTest : public LockFixture {
 protected:
     // The screen as the router shows it: in a shown window, after the lock was evaluated.
     LockScreen &showScreen() {
-        screen = new LockScreen(&window);
+        screen = new LockScreen(container, &window);
         window.resize(400, 700);
         screen->resize(window.size());
         window.show();

@@ -9,7 +9,7 @@ namespace {
 
 TEST(PreloadScreenTest, StartsInvisibleAndFadesIn) {
     ProviderContainer container;
-    PreloadScreen screen;
+    PreloadScreen screen(container);
     screen.show();
     EXPECT_EQ(screen.contentOpacity(), 0.0);
     EXPECT_TRUE(feature_testing::waitUntil([&] { return screen.contentOpacity() == 1.0; }, 5000));

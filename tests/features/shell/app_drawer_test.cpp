@@ -95,7 +95,7 @@ TEST_F(ShellTest, DrawerEntriesNavigateExceptToTheCurrentPage) {
 }
 
 TEST_F(ShellTest, SectionTitleFollowsTheSelectedTab) {
-    SectionScreen screen(*sectionAt(QStringLiteral("/vertrieb")));
+    SectionScreen screen(shell.container, *sectionAt(QStringLiteral("/vertrieb")));
     EXPECT_EQ(screen.shell()->title(), QStringLiteral("Vertrieb - CRM-Kontakte"));
     screen.tabStrip()->setCurrentIndex(1);
     EXPECT_EQ(screen.shell()->title(), QStringLiteral("Vertrieb - Chancen"));
@@ -103,7 +103,7 @@ TEST_F(ShellTest, SectionTitleFollowsTheSelectedTab) {
     EXPECT_EQ(screen.shell()->title(), QStringLiteral("Sales - Opportunities"));
     EXPECT_EQ(screen.tabStrip()->tabBar()->tabText(3), QStringLiteral("Jobs"));
 
-    SectionScreen cockpit(*sectionAt(QStringLiteral("/business")));
+    SectionScreen cockpit(shell.container, *sectionAt(QStringLiteral("/business")));
     cockpit.tabStrip()->setCurrentIndex(1);
     EXPECT_EQ(cockpit.shell()->title(), QStringLiteral("Business Cockpit - Appointments & tasks"));
     EXPECT_EQ(cockpit.tabStrip()->tabBar()->tabText(1), QStringLiteral("Appointments && tasks")) << "shown literally";
@@ -111,7 +111,7 @@ TEST_F(ShellTest, SectionTitleFollowsTheSelectedTab) {
 
 TEST_F(ShellTest, ShellOpensSettingsAndNavigatesAndLogsOutThroughTheDrawer) {
     shell.logIn(user(QStringLiteral("Max Keller"), true, true, true));
-    SectionScreen screen(*sectionAt(QStringLiteral("/service")));
+    SectionScreen screen(shell.container, *sectionAt(QStringLiteral("/service")));
     screen.resize(900, 700);
     screen.show();
     AppDrawer *drawer = screen.shell()->drawer();
@@ -129,7 +129,7 @@ TEST_F(ShellTest, ShellOpensSettingsAndNavigatesAndLogsOutThroughTheDrawer) {
 }
 
 TEST_F(ShellTest, TabsWithoutContentShowThePlaceholder) {
-    SectionScreen screen(*sectionAt(QStringLiteral("/service")));
+    SectionScreen screen(shell.container, *sectionAt(QStringLiteral("/service")));
     screen.tabStrip()->setCurrentIndex(2);
     const auto *placeholder = screen.findChild<QLabel *>(QStringLiteral("moduleUnavailable"));
     ASSERT_NE(placeholder, nullptr);

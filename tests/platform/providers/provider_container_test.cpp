@@ -174,17 +174,16 @@ TEST(ProviderContainer, CircularDependencyFailsInsteadOfRecursing) {
     EXPECT_THROW(container.read(pingProvider), std::logic_error);
 }
 
-TEST(ProviderContainer, WidgetHelperWatchesTheCurrentContainerUntilTheOwnerGoes) {
+TEST(ProviderContainer, WidgetSubscriptionsEndWithTheirOwner) {
     int value = 1;
     const Provider<int> valueProvider{"valueProvider", [&](Ref &) { return value; }};
     ProviderContainer container;
-    ASSERT_EQ(&ProviderContainer::current(), &container);
 
     QList<int> watched;
     QList<int> listened;
     auto owner = std::make_unique<QObject>();
-    watch(owner.get(), valueProvider, [&](int v) { watched << v; });
-    listen(owner.get(), valueProvider, [&](int v) { listened << v; });
+    container.watch(owner.get(), valueProvider, [&](int v) { watched << v; });
+    container.listen(owner.get(), valueProvider, [&](int v) { listened << v; });
     value = 2;
     container.invalidate(valueProvider);
     owner.reset();
