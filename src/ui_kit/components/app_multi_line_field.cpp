@@ -23,9 +23,9 @@ namespace {
 constexpr int multiLineCounterBand = 18;
 constexpr int multiLineCounterPixelSize = 12;
 constexpr int multiLineCounterPaddingRight = 12;
-// QLineEdit sets its text 2 pixels inside its margins, the text document 4 (its document
-// margin): the editor starts 2 further left so that single- and multi-line texts line up.
-constexpr int multiLineTextAlignment = 2;
+// QLineEdit sets its text 2 pixels inside its margins; the editor starts there so that single-
+// and multi-line texts line up.
+constexpr int multiLineTextIndent = 2;
 
 QFont multiLineCounterFont() {
     QFont font(openSansFamily);
@@ -48,6 +48,9 @@ AppMultiLineField::AppMultiLineField(const QString &label, QWidget *parent)
     m_edit->setFrameShape(QFrame::NoFrame);
     m_edit->setTabChangesFocus(true);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The decoration pads the text; a margin inside the editor would show a scrolled-off line
+    // peeking in below the last one.
+    m_edit->document()->setDocumentMargin(0);
     m_edit->installEventFilter(this);
     QTextDocument *document = m_edit->document();
     connect(document, &QTextDocument::contentsChange, this,
@@ -129,31 +132,30 @@ bool AppMultiLineField::cutToMaxLength() {
 void AppMultiLineField::updateEditorHeight() {
     const QTextDocument *document = m_edit->document();
     const QAbstractTextDocumentLayout *layout = document->documentLayout();
-    // The blocks' rectangles hold the document's bottom margin, not its top one.
-    qreal textHeight = document->documentMargin();
+    qreal textHeight = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         textHeight += layout->blockBoundingRect(block).height();
-    const int height = std::clamp(int(std::ceil(textHeight)), editorHeight(m_minimumLines), editorHeight(m_maximumLines));
-    if (height == m_editorHeight)
+    const int height = std::clamp(int(std::ceil(textHeight)), linesHeight(m_minimumLines), linesHeight(m_maximumLines));
+    if (height == m_textHeight)
         return;
-    m_editorHeight = height;
+    m_textHeight = height;
     placeEditor();
     updateGeometry();
     update();
 }
 
-int AppMultiLineField::editorHeight(int lines) const {
+int AppMultiLineField::linesHeight(int lines) const {
     // As high as the layout makes a line, which rounds the font's line spacing up.
     const QTextBlock first = m_edit->document()->firstBlock();
     m_edit->document()->documentLayout()->blockBoundingRect(first);
     const qreal lineHeight = first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).height()
                                                                : std::ceil(QFontMetricsF(m_edit->font()).lineSpacing());
-    return int(std::ceil(lines * lineHeight)) + 2 * int(m_edit->document()->documentMargin());
+    return int(std::ceil(lines * lineHeight));
 }
 
 int AppMultiLineField::decoratedHeight() const {
-    const QMargins margins = fieldDecoration::contentMargins(m_decoration);
-    return margins.top() + m_editorHeight + margins.bottom();
+    const QMargins margins = fieldDecoration::textMargins(m_decoration);
+    return margins.top() + m_textHeight + margins.bottom();
 }
 
 QSize AppMultiLineField::sizeHint() const {
@@ -163,11 +165,11 @@ QSize AppMultiLineField::sizeHint() const {
 QSize AppMultiLineField::minimumSizeHint() const { return {120, sizeHint().height()}; }
 
 void AppMultiLineField::placeEditor() {
-    const QMargins margins = fieldDecoration::contentMargins(m_decoration);
-    const int left = margins.left() - multiLineTextAlignment;
-    // One pixel more than the lines need: the editor scrolls as soon as the text reaches its
-    // last pixel row. The bottom margin has room for it.
-    m_edit->setGeometry(left, margins.top(), width() - left - margins.right(), m_editorHeight + 1);
+    const QMargins margins = fieldDecoration::textMargins(m_decoration);
+    const int left = margins.left() + multiLineTextIndent;
+    // One pixel more than the text needs: the editor scrolls as soon as the text reaches its
+    // last pixel row. The bottom padding has room for it.
+    m_edit->setGeometry(left, margins.top(), width() - left - margins.right(), m_textHeight + 1);
 }
 
 void AppMultiLineField::resizeEvent(QResizeEvent *) { placeEditor(); }

@@ -55,7 +55,7 @@ private:
     void updateEditorHeight();
     void placeEditor();
     int textLength() const;
-    int editorHeight(int lines) const;
+    int linesHeight(int lines) const;
     int decoratedHeight() const;
 
     FieldDecoration m_decoration;
@@ -63,8 +63,8 @@ private:
     int m_maxLength = 0;
     int m_minimumLines = 3;
     int m_maximumLines = 8;
-    // What the text takes between the least and the most lines, the document's margins included.
-    int m_editorHeight = 0;
+    // What the text takes, between the least and the most lines.
+    int m_textHeight = 0;
     // Where the last change of the text ended, for cutting what it added beyond the maximum.
     int m_changeEnd = 0;
     QString m_lastText;
