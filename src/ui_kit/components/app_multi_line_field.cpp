@@ -48,11 +48,11 @@ AppMultiLineField::AppMultiLineField(const QString &label, QWidget *parent)
     m_edit->setFrameShape(QFrame::NoFrame);
     m_edit->setTabChangesFocus(true);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The decoration pads the text; a margin inside the editor would show a scrolled-off line
-    // peeking in below the last one.
-    m_edit->document()->setDocumentMargin(0);
     m_edit->installEventFilter(this);
     QTextDocument *document = m_edit->document();
+    // The decoration pads the text; a margin inside the editor would show a scrolled-off line
+    // peeking in below the last one.
+    document->setDocumentMargin(0);
     connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { m_changeEnd = position + added; });
     connect(m_edit, &QPlainTextEdit::textChanged, this, &AppMultiLineField::onEditorTextChanged);
@@ -102,6 +102,8 @@ void AppMultiLineField::onEditorTextChanged() {
         return;
     updateEditorHeight();
     update();
+    // Formatting (the font the style gives) changes the document too; the signal tells of the
+    // text only, as QLineEdit's does.
     const QString current = text();
     if (current == m_lastText)
         return;
