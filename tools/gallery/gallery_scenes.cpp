@@ -1,5 +1,6 @@
 #include "gallery_scenes.h"
 
+#include "gallery_form_scenes.h"
 #include "gallery_list_scenes.h"
 
 #include "ui_kit/components/app_error_widget.h"
@@ -286,5 +287,6 @@ QList<GalleryScene> galleryScenes() {
             DebugInspector::left(QStringLiteral("AppContainerWithTitle \"Mein Profil\""));
         }});
     scenes.append(galleryListScenes());
+    scenes.append(galleryFormScenes());
     return scenes;
 }

@@ -40,11 +40,13 @@ FieldDecoration appFieldDecoration(const QString &label, MaterialIcon suffixIcon
 namespace fieldDecoration {
 
 QMargins contentMargins(const FieldDecoration &decoration) {
-    const int right = paddingRight + (decoration.suffixIcon.isNull() ? 0 : suffixSize + suffixGap);
     // The line of text sits between the paddings; editors get a few pixels around it to draw in.
-    const int top = labelBand + paddingTop - editorSlack;
-    const int bottom = height - (labelBand + paddingTop + lineHeight) - editorSlack;
-    return QMargins(paddingLeft, top, right, bottom);
+    return textMargins(decoration) - QMargins(0, editorSlack, 0, editorSlack);
+}
+
+QMargins textMargins(const FieldDecoration &decoration) {
+    const int right = paddingRight + (decoration.suffixIcon.isNull() ? 0 : suffixSize + suffixGap);
+    return QMargins(paddingLeft, labelBand + paddingTop, right, paddingBottom);
 }
 
 void paint(QPainter &painter, const QRect &rect, const FieldDecoration &decoration, bool focused, bool enabled) {

@@ -27,6 +27,10 @@ inline constexpr int height = 54;
 // Where the content goes inside a field of that height: the text is centred in what remains.
 QMargins contentMargins(const FieldDecoration &decoration);
 
+// Where the lines of text go in a field of any height: below the label and the top padding,
+// inside the side paddings, above the bottom padding. A field of `height` holds one line.
+QMargins textMargins(const FieldDecoration &decoration);
+
 void paint(QPainter &painter, const QRect &rect, const FieldDecoration &decoration, bool focused, bool enabled);
 
 } // namespace fieldDecoration

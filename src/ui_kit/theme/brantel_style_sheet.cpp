@@ -64,6 +64,9 @@ AppInputField QLineEdit, AppInputField QLineEdit:focus { background: transparent
 AppFormTextField, AppFormTextField:focus, AppFormTextField:disabled {
     background: transparent; border: none; padding: 0; border-radius: 0; font-size: 14px;
 }
+AppMultiLineField QPlainTextEdit, AppMultiLineField QPlainTextEdit:focus, AppMultiLineField QPlainTextEdit:disabled {
+    background: transparent; border: none; padding: 0; border-radius: 0; font-size: 14px;
+}
 
 QComboBox QAbstractItemView {
     background: @surface; color: @darkText; border: 1px solid @hairline; outline: 0;
