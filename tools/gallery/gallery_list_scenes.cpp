@@ -11,15 +11,20 @@
 #include "ui_kit/lists/app_date_bar.h"
 #include "ui_kit/lists/app_list_row.h"
 #include "ui_kit/panels/app_search_list_panel.h"
+#include "ui_kit/panels/app_tabbed_list_panel.h"
 #include "ui_kit/lists/app_search_row.h"
 #include "ui_kit/lists/cockpit_list_card.h"
 #include "ui_kit/lists/lazy_list_view.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
+#include <QDate>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -112,6 +117,64 @@ QWidget *plainPanelPage() {
     });
     auto *panel = new AppSearchListPanel(new AppSearchRow(pick("Name oder Ort", "Name or place")), list);
     return new AppScaffold(pick("CRM-Kontakte", "CRM Contacts"), padded(panel, 12));
+}
+
+// Jobs in groups of five by day, each day headed by its date.
+constexpr int groupedJobsPerDay = 5;
+
+std::optional<QString> jobDayHeading(int row) {
+    if (row % (groupedJobsPerDay + 1) != 0)
+        return std::nullopt;
+    const QDate day = QDate(2025, 5, 12).addDays(row / (groupedJobsPerDay + 1));
+    return ActiveLanguage::instance().locale().toString(day, QLocale::LongFormat);
+}
+
+AppGridRow::Cells groupedJobCells(int row) {
+    return jobCells(row - row / (groupedJobsPerDay + 1) - 1);
+}
+
+QWidget *groupedGridPage() {
+    auto *grid = new AppDataGrid(jobColumns());
+    grid->setRows(60 * (groupedJobsPerDay + 1), groupedJobCells, jobDayHeading);
+    auto *search = new AppSearchRow(pick("Auftrag, Kunde oder Ort", "Job, client or place"));
+    auto *panel = new AppSearchListPanel(search, grid, pick("Aufträge nach Tag", "Jobs by day"));
+    return new AppScaffold(pick("Aufträge", "Jobs"), padded(panel, 12));
+}
+
+LazyListView *contactList(int offset) {
+    auto *list = new LazyListView;
+    list->setItems(60, [offset](int index, QWidget *reuse) -> QWidget * {
+        auto *row = qobject_cast<AppListRow *>(reuse);
+        if (!row)
+            row = new AppListRow;
+        const Job job = jobAt(index + offset);
+        row->setContent(
+            {MaterialIcons::person, {}, job.client, {job.address.split(QLatin1Char('\n'))}, job.number});
+        return row;
+    });
+    return list;
+}
+
+QWidget *headerPanelPage() {
+    auto *header = new AppText(pick("42 Kontakte in Ihrer Nähe · zuletzt aktualisiert 09:30",
+                                    "42 contacts near you · last updated 09:30"),
+                               AppTextVariant::light);
+    header->setContentsMargins(12, 10, 12, 0);
+    auto *panel = new AppSearchListPanel(new AppSearchRow(pick("Name oder Ort", "Name or place")), contactList(0),
+                                         pick("CRM-Kontakte", "CRM Contacts"));
+    panel->setHeader(header);
+    return new AppScaffold(pick("CRM-Kontakte", "CRM Contacts"), padded(panel, 12));
+}
+
+QWidget *tabbedPanelPage() {
+    auto *grid = new AppDataGrid(jobColumns());
+    grid->setRows(10000, jobCells);
+    auto *panel = new AppTabbedListPanel;
+    panel->addTab(contactList(0), pick("Kontakte", "Contacts"));
+    panel->addTab(grid, pick("Aufträge", "Jobs"));
+    panel->addTab(contactList(7), pick("Termine & Aufgaben", "Appointments & tasks"));
+    panel->setCurrentIndex(1);
+    return new AppScaffold(pick("Vertrieb", "Sales"), panel);
 }
 
 QWidget *noteRow(const QString &title, const QString &when) {
@@ -210,6 +273,12 @@ QList<GalleryScene> galleryListScenes() {
                  gridPage);
     addBothForms(scenes, QStringLiteral("search-list"),
                  pick("Suchliste ohne Titel", "Search list without title"), plainPanelPage);
+    addBothForms(scenes, QStringLiteral("grid-groups"),
+                 pick("Datenraster mit Gruppenzeilen", "Data grid with group rows"), groupedGridPage);
+    addBothForms(scenes, QStringLiteral("search-list-header"),
+                 pick("Suchliste mit Kopfzeile", "Search list with header"), headerPanelPage);
+    addBothForms(scenes, QStringLiteral("tabbed-list"), pick("Liste mit Reitern", "List with tabs"),
+                 tabbedPanelPage);
     addBothForms(scenes, QStringLiteral("list-cards"),
                  pick("Listen und Listenkarten", "Lists and list cards"), cardsPage);
     addBothForms(scenes, QStringLiteral("date-bars"), pick("Datumsleisten", "Date bars"), dateBarsPage);

@@ -14,14 +14,20 @@ constexpr int paddingY = 5;
 } // namespace
 
 AppGridHeader::AppGridHeader(QList<AppGridColumn> columns, QWidget *parent)
-    : QWidget(parent), m_columns(std::move(columns)), m_window(new WindowWidthWatch(this)) {
+    : QWidget(parent), m_window(new WindowWidthWatch(this)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setColumns(std::move(columns));
+    connect(m_window, &WindowWidthWatch::widthChanged, this, &AppGridHeader::followWindow);
+    followWindow(m_window->width());
+}
+
+void AppGridHeader::setColumns(QList<AppGridColumn> columns) {
+    m_columns = std::move(columns);
     QStringList labels;
     for (const AppGridColumn &column : std::as_const(m_columns))
         labels.append(column.label);
     setAccessibleName(labels.join(QStringLiteral(", ")));
-    connect(m_window, &WindowWidthWatch::widthChanged, this, &AppGridHeader::followWindow);
-    followWindow(m_window->width());
+    update();
 }
 
 void AppGridHeader::followWindow(int width) {

@@ -18,6 +18,8 @@ public:
     explicit AppGridHeader(QList<AppGridColumn> columns, QWidget *parent = nullptr);
 
     const QList<AppGridColumn> &columns() const { return m_columns; }
+    // The columns again, typically with their labels in another language; repaints at once.
+    void setColumns(QList<AppGridColumn> columns);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -78,6 +78,17 @@ void AppGridRow::setCells(Cells cells) {
     apply();
 }
 
+void AppGridRow::setColumns(QList<AppGridColumn> columns) {
+    const auto sameLabel = [](const AppGridColumn &a, const AppGridColumn &b) { return a.label == b.label; };
+    if (std::equal(columns.begin(), columns.end(), m_columns.begin(), m_columns.end(), sameLabel))
+        return;
+    m_columns = std::move(columns);
+    m_computed.reset();
+    updatePresentations();
+    updateGeometry();
+    apply();
+}
+
 QWidget *AppGridRow::cellWidget(int column) const {
     return column >= 0 && column < m_cellWidgets.size() ? m_cellWidgets.at(column) : nullptr;
 }

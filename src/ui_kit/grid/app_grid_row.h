@@ -31,6 +31,8 @@ public:
     AppGridRow(QList<AppGridColumn> columns, Cells cells = {}, QWidget *parent = nullptr);
 
     void setCells(Cells cells);
+    // The same columns with other labels (another language): the card form's labels follow.
+    void setColumns(QList<AppGridColumn> columns);
     const Cells &cells() const { return m_cells; }
     // The widget showing the cell of a column; null when the row has no cell there.
     QWidget *cellWidget(int column) const;

@@ -3,6 +3,7 @@
 #include "ui_kit/lists/tap_area.h"
 #include "ui_kit/theme/brantel_colors.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -80,8 +81,8 @@ void LazyListView::reload(int count) {
             release(widget);
     }
     m_live = std::move(refilled);
-    if (m_current >= m_count)
-        m_current = m_count - 1;
+    if (m_current >= 0)
+        setCurrentIndex(m_current);
     relayout();
 }
 
@@ -97,8 +98,21 @@ std::vector<int> LazyListView::builtIndexes() const {
     return indexes;
 }
 
+void LazyListView::setSelectable(Selectable selectable) {
+    m_selectable = std::move(selectable);
+    if (m_current >= 0)
+        setCurrentIndex(m_current);
+}
+
 void LazyListView::setCurrentIndex(int index) {
-    m_current = m_count == 0 ? -1 : std::clamp(index, 0, m_count - 1);
+    if (m_count == 0) {
+        m_current = -1;
+    } else {
+        const int clamped = std::clamp(index, 0, m_count - 1);
+        m_current = selectableFrom(clamped, 1);
+        if (m_current < 0)
+            m_current = selectableFrom(clamped, -1);
+    }
     updateFocusMark();
 }
 
@@ -120,6 +134,13 @@ void LazyListView::resizeEvent(QResizeEvent *event) {
     relayout();
 }
 
+void LazyListView::changeEvent(QEvent *event) {
+    QAbstractScrollArea::changeEvent(event);
+    // The rows in view were built with the texts of the language before.
+    if (event->type() == QEvent::LanguageChange && m_builder)
+        reload(m_count);
+}
+
 void LazyListView::scrollContentsBy(int, int) {
     relayout();
 }
@@ -137,7 +158,8 @@ bool LazyListView::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (const auto &[index, widget] : m_live) {
             if (widget == watched) {
-                setCurrentIndex(index);
+                if (isSelectable(index))
+                    setCurrentIndex(index);
                 break;
             }
         }
@@ -151,30 +173,28 @@ void LazyListView::keyPressEvent(QKeyEvent *event) {
         return;
     }
     const int perPage = std::max(1, viewport()->height() / std::max(1, estimate()));
-    const auto moveTo = [this](int index) {
-        setCurrentIndex(index);
-        scrollToIndex(m_current);
-        updateFocusMark();
-    };
     const int current = m_current < 0 ? 0 : m_current;
     switch (event->key()) {
     case Qt::Key_Up:
-        moveTo(m_current < 0 ? 0 : current - 1);
+        if (m_current < 0)
+            moveCurrentTo(0, 1);
+        else
+            moveCurrentTo(current - 1, -1);
         return;
     case Qt::Key_Down:
-        moveTo(m_current < 0 ? 0 : current + 1);
+        moveCurrentTo(m_current < 0 ? 0 : current + 1, 1);
         return;
     case Qt::Key_PageUp:
-        moveTo(current - perPage);
+        moveCurrentTo(current - perPage, -1);
         return;
     case Qt::Key_PageDown:
-        moveTo(current + perPage);
+        moveCurrentTo(current + perPage, 1);
         return;
     case Qt::Key_Home:
-        moveTo(0);
+        moveCurrentTo(0, 1);
         return;
     case Qt::Key_End:
-        moveTo(m_count - 1);
+        moveCurrentTo(m_count - 1, -1);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -194,6 +214,33 @@ void LazyListView::keyPressEvent(QKeyEvent *event) {
         break;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool LazyListView::isSelectable(int index) const {
+    return !m_selectable || m_selectable(index);
+}
+
+int LazyListView::selectableFrom(int index, int step) const {
+    for (int i = index; i >= 0 && i < m_count; i += step) {
+        if (isSelectable(i))
+            return i;
+    }
+    return -1;
+}
+
+void LazyListView::moveCurrentTo(int index, int step) {
+    const int clamped = std::clamp(index, 0, m_count - 1);
+    int found = selectableFrom(clamped, step);
+    if (found < 0)
+        found = selectableFrom(clamped, -step);
+    if (found < 0)
+        return;
+    m_current = found;
+    // A heading right above the new current item comes into view with it.
+    if (found > 0 && !isSelectable(found - 1))
+        scrollToIndex(found - 1);
+    scrollToIndex(found);
+    updateFocusMark();
 }
 
 void LazyListView::activate(int index) {

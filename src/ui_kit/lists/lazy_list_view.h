@@ -19,7 +19,11 @@
 // list's width; items not built yet count with the average height of those built. The list keeps
 // a current item for the keyboard: Up, Down, Page Up, Page Down, Home and End move it, Enter
 // activates it, the menu key (or Shift+F10) asks for its context actions; a row that is a
-// TapArea is tapped or long-pressed by these keys as by the pointer.
+// TapArea is tapped or long-pressed by these keys as by the pointer. Items that are not
+// selectable (headings between groups) are passed over by these keys and never become current.
+//
+// On a language change the widgets in view are refilled by the builder, so rows built earlier
+// show their texts in the new language; rows refilled later take the new texts anyway.
 
 #include <QAbstractScrollArea>
 
@@ -34,6 +38,7 @@ public:
     // Returns the widget for the item at `index`: `reuse` refilled, or a new widget (then the
     // list deletes `reuse`). `reuse` is null when there is none to offer.
     using Builder = std::function<QWidget *(int index, QWidget *reuse)>;
+    using Selectable = std::function<bool(int index)>;
 
     explicit LazyListView(QWidget *parent = nullptr);
 
@@ -49,7 +54,11 @@ public:
     // The items that have a widget now, in order.
     std::vector<int> builtIndexes() const;
 
+    // Which items the keyboard may make current; without it, every item. It stays over setItems.
+    void setSelectable(Selectable selectable);
+
     int currentIndex() const { return m_current; }
+    // Moves to the nearest selectable item at or after `index` (before it at the end); none: -1.
     void setCurrentIndex(int index);
     void scrollToIndex(int index);
 
@@ -60,6 +69,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +85,10 @@ private:
 
     void activate(int index);
     void requestContext(int index);
+    bool isSelectable(int index) const;
+    // The first selectable item from `index` on in the direction of `step` (+1 or -1), or -1.
+    int selectableFrom(int index, int step) const;
+    void moveCurrentTo(int index, int step);
     // Which heights to measure: those not known yet, or also those of the widgets built now.
     enum class Measure { unknown, builtAgain };
 
@@ -94,6 +108,7 @@ private:
 
     int m_count = 0;
     Builder m_builder;
+    Selectable m_selectable;
     std::vector<int> m_heights;
     qint64 m_knownSum = 0;
     int m_knownCount = 0;

@@ -9,6 +9,8 @@
 #include "ui_kit/support/window_width_watch.h"
 
 #include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,6 +18,21 @@ namespace {
 constexpr int searchPadding = 8;
 constexpr int listSpacing = 8;
 constexpr int cardFadeWidth = 12;
+
+bool isTabStop(const QWidget *widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+// The controls of `root` (itself included) that Tab stops at, in focus order; a subtree lies in
+// one piece in the focus chain.
+QList<QWidget *> tabStopsOf(QWidget *root) {
+    QList<QWidget *> stops;
+    for (QWidget *widget = root; widget == root || root->isAncestorOf(widget); widget = widget->nextInFocusChain()) {
+        if (isTabStop(widget))
+            stops.append(widget);
+    }
+    return stops;
+}
 
 QAbstractScrollArea *scrollAreaOf(QWidget *list) {
     if (auto *grid = qobject_cast<AppDataGrid *>(list))
@@ -61,6 +78,37 @@ AppSearchListPanel::AppSearchListPanel(AppSearchRow *search, QWidget *list, cons
     arrange(isWide());
 }
 
+void AppSearchListPanel::setHeader(QWidget *header) {
+    if (header == m_header)
+        return;
+    delete m_header;
+    m_header = header;
+    if (!header)
+        return;
+    m_boxLayout->insertWidget(0, header);
+    header->show();
+    // A header that came later joined the end of the focus chain: Tab should reach it right
+    // before the search row.
+    QWidget *first = m_search->lineEdit();
+    QWidget *before = first->previousInFocusChain();
+    while (before != first && (isAncestorOf(before) || !isTabStop(before)))
+        before = before->previousInFocusChain();
+    QList<QWidget *> order = tabStopsOf(header);
+    if (order.isEmpty())
+        return;
+    if (before != first)
+        order.prepend(before);
+    QWidget *list = m_list->focusProxy() ? m_list->focusProxy() : m_list;
+    order += {first, m_search->searchButton(), m_search->clearButton(), list};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void AppSearchListPanel::setTitle(const QString &title) {
+    if (auto *titled = qobject_cast<AppContainerWithTitle *>(m_box))
+        titled->setTitle(title);
+}
+
 bool AppSearchListPanel::isWide() const {
     return m_window->width() >= gridBreakpoint;
 }
@@ -74,6 +122,7 @@ void AppSearchListPanel::arrange(bool wide) {
     m_layout->removeWidget(m_list);
     if (m_headerLine)
         m_boxLayout->removeWidget(m_headerLine);
+    // The header, when there is one, keeps the first place in the box.
     m_boxLayout->addWidget(m_searchHolder);
     if (wide) {
         if (m_headerLine) {

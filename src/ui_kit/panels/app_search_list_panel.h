@@ -6,6 +6,9 @@
 // row; the list follows 8 below without scroll bars, its top edge fading while it is scrolled, and
 // a data grid's cards lose their side margin and fade at their right edge.
 //
+// An optional header (tabs, a filter, a summary) sits in the box above the search row in both
+// forms, so it stays put while the list scrolls; without one the box takes no room for it.
+//
 //     auto *search = new AppSearchRow(tr("Search"));
 //     auto *grid = new AppDataGrid(columns);
 //     auto *panel = new AppSearchListPanel(search, grid, tr("CRM Contacts"));
@@ -30,6 +33,13 @@ public:
     AppSearchListPanel(AppSearchRow *search, QWidget *list, const QString &title = {},
                        QWidget *parent = nullptr);
 
+    // Replaces the header (the earlier one is deleted); null removes it.
+    void setHeader(QWidget *header);
+    QWidget *header() const { return m_header; }
+    // The box's title, for the screen's retranslate function; a panel built without a title
+    // stays a plain frame.
+    void setTitle(const QString &title);
+
     bool isWide() const;
     QWidget *box() const { return m_box; }
     QWidget *list() const { return m_list; }
@@ -47,6 +57,7 @@ private:
     QFrame *m_box;
     QVBoxLayout *m_boxLayout;
     QWidget *m_headerLine = nullptr;
+    QPointer<QWidget> m_header;
     QVBoxLayout *m_layout;
     QPointer<EdgeFade> m_fade;
     WindowWidthWatch *m_window;
