@@ -2,12 +2,15 @@
 #include "features/shell/app_shell_scaffold.h"
 #include "features/shell/drawer_entry.h"
 #include "features/shell/drawer_header.h"
+#include "features/shell/feature_views.h"
 #include "features/shell/section_screen.h"
+#include "features/shell/tab_pages.h"
 #include "features/shell/tab_strip.h"
 
 #include "features/shell_test_support.h"
 #include "l10n/l10n.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -134,6 +137,27 @@ TEST_F(ShellTest, TabsWithoutContentShowThePlaceholder) {
     const auto *placeholder = screen.findChild<QLabel *>(QStringLiteral("moduleUnavailable"));
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->text(), QStringLiteral("Dieses Modul ist aktuell für Sie nicht verfügbar."));
+}
+
+TEST_F(ShellTest, TabsShowWhatTheirFeatureRegisteredBuiltWithThePagesContainer) {
+    auto views = std::make_shared<FeatureViews>();
+    ProviderContainer *builtWith = nullptr;
+    views->addTab(QStringLiteral("service_nav"), QStringLiteral("helpdesk"), [&](ProviderContainer &container) {
+        builtWith = &container;
+        auto *view = new QLabel(QStringLiteral("Helpdesk"));
+        view->setObjectName(QStringLiteral("helpdeskView"));
+        return view;
+    });
+    shell.container.overrideWith(featureViewsProvider, std::shared_ptr<const FeatureViews>(views));
+
+    SectionScreen screen(shell.container, *sectionAt(QStringLiteral("/service")));
+    EXPECT_EQ(builtWith, nullptr) << "built when first shown";
+    screen.tabStrip()->setCurrentIndex(2);
+    EXPECT_EQ(builtWith, &shell.container);
+    EXPECT_NE(screen.findChild<QLabel *>(QStringLiteral("helpdeskView")), nullptr);
+    EXPECT_EQ(screen.tabPages()->currentView()->objectName(), QStringLiteral("helpdeskView"));
+    screen.tabStrip()->setCurrentIndex(1);
+    EXPECT_EQ(screen.tabPages()->currentView(), nullptr) << "the placeholder of an unregistered tab";
 }
 
 } // namespace
