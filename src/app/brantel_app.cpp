@@ -64,7 +64,7 @@ BrantelApp::BrantelApp(QStringList arguments, QWidget *parent, ContainerSetup se
     if (Page *page = m_router->navigator().currentPage())
         page->setFocus(Qt::OtherFocusReason);
 
-    followAppCovers(*m_container, *m_covers);
+    followAppCovers(*m_container, *m_covers, m_router->navigator());
     connect(m_router.get(), &Router::locationChanged, this, [this] { emit locationChanged(currentLocation()); });
     connect(m_covers, &CoverHost::coverChanged, this, [this] { emit locationChanged(currentLocation()); });
 }
