@@ -254,6 +254,41 @@
     </message>
 </context>
 <context>
+    <name>FailureTexts</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Es ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The server refused the request.</source>
+        <translation>Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Der Server hat mit einem Fehler geantwortet (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No connection to the server.</source>
+        <translation>Keine Verbindung zum Server.</translation>
+    </message>
+</context>
+<context>
     <name>FollowUpTexts</name>
     <message>
         <source>Awaiting read confirmation</source>
