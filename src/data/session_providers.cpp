@@ -3,6 +3,7 @@
 #include "data/relogin_callback.h"
 #include "data/storage_providers.h"
 #include "infrastructure/storage/secure_store_provider.h"
+#include "platform/http/network_http_client.h"
 #include "platform/services/package_info.h"
 
 namespace {
@@ -21,11 +22,15 @@ std::shared_ptr<LoginService> newLoginService(Ref &ref) {
 std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
     // Held weakly: a call that outlives the container must not keep the database open.
     const std::weak_ptr<const LoginService> loginService = ref.watch(loginServiceProvider);
-    return std::make_shared<ApiClient>(ref.watch(appSessionProvider), nullptr, reloginCallback(loginService));
+    return std::make_shared<ApiClient>(ref.watch(appSessionProvider),
+                                       protocolHttpClient(ref.watch(transferStallLimitProvider)),
+                                       reloginCallback(loginService));
 }
 
 } // namespace
 
 const Provider<std::shared_ptr<AppSession>> appSessionProvider{"appSessionProvider", newSession};
 const Provider<std::shared_ptr<LoginService>> loginServiceProvider{"loginServiceProvider", newLoginService};
+const Provider<std::chrono::milliseconds> transferStallLimitProvider{
+    "transferStallLimitProvider", [](Ref &) { return NetworkHttpClient::defaultStallLimit; }};
 const Provider<std::shared_ptr<ApiClient>> apiClientProvider{"apiClientProvider", newApiClient};
