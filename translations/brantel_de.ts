@@ -247,6 +247,41 @@
     </message>
 </context>
 <context>
+    <name>DebugInspectorPanel</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 … Ctrl+5</source>
+        <translation>Strg+1 … Strg+5</translation>
+    </message>
+    <message>
+        <source>Open the first five entries of the menu</source>
+        <translation>Die ersten fünf Einträge des Menüs öffnen</translation>
+    </message>
+    <message>
+        <source>Reload the list shown</source>
+        <translation>Die angezeigte Liste neu laden</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>New entry (the round plus button)</source>
+        <translation>Neuer Eintrag (der runde Plus-Knopf)</translation>
+    </message>
+    <message>
+        <source>Back, or close a dialog or this panel</source>
+        <translation>Zurück, oder einen Dialog oder diese Übersicht schließen</translation>
+    </message>
+    <message>
+        <source>This panel</source>
+        <translation>Diese Übersicht</translation>
+    </message>
+</context>
+<context>
     <name>DotsProgress</name>
     <message>
         <source>Please wait</source>

@@ -30,6 +30,11 @@ void TabPages::showTab(int index) {
     setCurrentIndex(index);
 }
 
+QWidget *TabPages::currentView() const {
+    const int index = currentIndex();
+    return index >= 0 && index < m_views.size() ? m_views[index] : nullptr;
+}
+
 TabPlaceholder::TabPlaceholder(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -13,6 +13,8 @@ public:
     explicit TabPages(const QList<AppTab> &tabs, int initialIndex = 0, QWidget *parent = nullptr);
 
     void showTab(int index);
+    // The content of the shown tab; null before any is built.
+    QWidget *currentView() const;
 
 private:
     QList<AppTab> m_tabs;
