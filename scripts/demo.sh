@@ -4,9 +4,10 @@
 # --api-host / BRANTEL_API_HOST.
 #
 # With a display the program simply starts. Without one (or with --headless) it runs under Xvfb
-# and takes a short tour through the real widgets: logs in through the form with "Anmeldedaten
-# speichern" checked, shows home, the drawer, the settings, every section and each of its tabs,
-# and logs out through the drawer; a screenshot of every step goes to the folder it names.
+# and takes a tour through the real widgets by keyboard (scripts/tour/): logs in through the form
+# with "Anmeldedaten speichern" checked, shows home, the drawer, the support panel, the
+# settings, every section and each of its tabs, and logs out through the drawer; a screenshot of
+# every step goes to the folder it names.
 #
 #   scripts/demo.sh [--headless] [--language=de|en] [--folder=<dir>]
 #                   [--api-host=<scheme://host[:port]>] [--tenant=<code>] [--user=<name>]
@@ -22,108 +23,18 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 # The tour, run by this script itself inside Xvfb and the private keyring; the secrets reach it
-# through the environment, never through a command line.
+# through the environment, never through a command line. Its steps live in scripts/tour/: the
+# shared ones in lib.sh, then one part per feature (NN-<feature>.sh), run in the order of their
+# numbers.
 tour() {
   set -euo pipefail
-  local wid step=0 x
-  "$DEMO_PROGRAM" --api-host="$DEMO_API_HOST" >"$DEMO_FOLDER/app.log" 2>&1 &
-  tour_app=$!
-  trap 'kill "$tour_app" 2>/dev/null || true' EXIT
-  wid=""
-  for _ in $(seq 1 150); do
-    wid="$(xdotool search --onlyvisible --name '^Brantel Mobile' 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    sleep 0.2
+  # shellcheck source=tour/lib.sh
+  . "$root/scripts/tour/lib.sh"
+  tour_start
+  for part in "$root"/scripts/tour/[0-9][0-9]-*.sh; do
+    # shellcheck disable=SC1090
+    . "$part"
   done
-  [ -n "$wid" ] || { echo "demo.sh: the program opened no window" >&2; cat "$DEMO_FOLDER/app.log" >&2; exit 1; }
-  xdotool windowfocus --sync "$wid" || true
-
-  shot() {
-    step=$((step + 1))
-    import -window "$wid" "$DEMO_SHOTS/$(printf '%02d' "$step")-$1.png"
-    echo "  $(printf '%02d' "$step")-$1.png"
-  }
-  # A digest of what the window shows now, to tell whether a key changed anything.
-  look() { import -window "$wid" rgba:- | md5sum | cut -d' ' -f1; }
-  # Whether the page has the shell's settings button at the right end of the title bar: grey or
-  # white pixels of the icon on the saturated orange of the bar (also under a dialog's barrier).
-  has_shell() {
-    local width
-    width="$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
-    import -window "$wid" -crop "24x24+$((width - 40))+16" +repage png:- |
-      convert png:- -colorspace HSL -channel G -separate +channel -threshold 25% -negate \
-        -format '%[fx:mean>0.05]' info:
-  }
-  # Replaces a field's text with the value, typed as a user types it.
-  type_secret() {
-    xdotool key ctrl+a BackSpace
-    printf '%s' "$1" | xdotool type --delay 20 --file -
-  }
-  click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-  tabs() {
-    local name="$1" before after
-    shot "$name-tab1"
-    for tab in 2 3 4 5 6; do
-      before="$(look)"
-      xdotool key Right
-      sleep 0.7
-      after="$(look)"
-      [ "$before" != "$after" ] || break
-      shot "$name-tab$tab"
-    done
-  }
-
-  sleep 4
-  shot login
-  # The form opens with the cursor in the tenant field.
-  type_secret "$DEMO_TENANT"
-  xdotool key Tab
-  type_secret "$DEMO_USER"
-  xdotool key Tab
-  type_secret "$DEMO_PASSWORD"
-  # Past the button to the check box "Anmeldedaten speichern".
-  xdotool key Tab Tab space
-  sleep 0.5
-  shot login-filled
-  xdotool key Return
-  for _ in $(seq 1 60); do
-    [ "$(has_shell)" = 1 ] && break
-    sleep 0.5
-  done
-  [ "$(has_shell)" = 1 ] || { shot login-failed; echo "demo.sh: the login did not reach the home page" >&2; exit 1; }
-  sleep 2
-  # The first login with kept data recommends an app lock; "OK" declines it.
-  shot home-first-login
-  xdotool key Escape
-  sleep 0.7
-  tabs home
-
-  click 24 28
-  sleep 0.7
-  shot drawer
-  xdotool key Escape
-  sleep 0.5
-
-  x="$(( $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') - 28 ))"
-  click "$x" 28
-  sleep 1
-  shot settings
-  xdotool key Escape
-  sleep 0.7
-
-  # Every place after home in the drawer's order; past the last one lies "Abmelden".
-  for section in 1 2 3 4 5; do
-    click 24 28
-    sleep 0.7
-    xdotool key Down
-    sleep 0.3
-    shot "drawer-next-$section"
-    xdotool key Return
-    sleep 2
-    [ "$(has_shell)" = 1 ] || break
-    tabs "section$section"
-  done
-  shot logged-out
 }
 if [ "${1:-}" = --inside-tour ]; then
   tour

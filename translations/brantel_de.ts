@@ -247,10 +247,80 @@
     </message>
 </context>
 <context>
+    <name>DebugInspectorPanel</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Ctrl+1 … Ctrl+5</source>
+        <translation>Strg+1 … Strg+5</translation>
+    </message>
+    <message>
+        <source>Open the first five entries of the menu</source>
+        <translation>Die ersten fünf Einträge des Menüs öffnen</translation>
+    </message>
+    <message>
+        <source>Reload the list shown</source>
+        <translation>Die angezeigte Liste neu laden</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>New entry (the round plus button)</source>
+        <translation>Neuer Eintrag (der runde Plus-Knopf)</translation>
+    </message>
+    <message>
+        <source>Back, or close a dialog or this panel</source>
+        <translation>Zurück, oder einen Dialog oder diese Übersicht schließen</translation>
+    </message>
+    <message>
+        <source>This panel</source>
+        <translation>Diese Übersicht</translation>
+    </message>
+</context>
+<context>
     <name>DotsProgress</name>
     <message>
         <source>Please wait</source>
         <translation>Bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>FailureTexts</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Es ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The server refused the request.</source>
+        <translation>Der Server hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error (HTTP %1).</source>
+        <translation>Der Server hat mit einem Fehler geantwortet (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No connection to the server.</source>
+        <translation>Keine Verbindung zum Server.</translation>
     </message>
 </context>
 <context>

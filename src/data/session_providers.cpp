@@ -3,6 +3,7 @@
 #include "data/relogin_callback.h"
 #include "data/storage_providers.h"
 #include "infrastructure/storage/secure_store_provider.h"
+#include "platform/http/network_http_client.h"
 #include "platform/services/package_info.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
         if (const auto ends = sessionEnds.lock())
             ends->record();
     };
-    return std::make_shared<ApiClient>(ref.watch(appSessionProvider), nullptr,
+    return std::make_shared<ApiClient>(ref.watch(appSessionProvider),
+                                       protocolHttpClient(ref.watch(transferStallLimitProvider)),
                                        reloginCallback(loginService, std::move(refused)));
 }
 
@@ -34,6 +36,8 @@ std::shared_ptr<ApiClient> newApiClient(Ref &ref) {
 
 const Provider<std::shared_ptr<AppSession>> appSessionProvider{"appSessionProvider", newSession};
 const Provider<std::shared_ptr<LoginService>> loginServiceProvider{"loginServiceProvider", newLoginService};
+const Provider<std::chrono::milliseconds> transferStallLimitProvider{
+    "transferStallLimitProvider", [](Ref &) { return NetworkHttpClient::defaultStallLimit; }};
 const Provider<std::shared_ptr<ApiClient>> apiClientProvider{"apiClientProvider", newApiClient};
 const StateNotifierProvider<SessionEnds, int> sessionEndsProvider{
     "sessionEndsProvider", [](Ref &) { return std::make_shared<SessionEnds>(); }};

@@ -9,12 +9,17 @@
 #include "infrastructure/network/app_session.h"
 #include "platform/providers/providers.h"
 
+#include <chrono>
 #include <memory>
 
 // The one session record; mutated in place by the login flow, never replaced.
 extern const Provider<std::shared_ptr<AppSession>> appSessionProvider;
 
 extern const Provider<std::shared_ptr<LoginService>> loginServiceProvider;
+
+// How long an exchange of the app-wide client may move no byte before it fails: the HTTP
+// client's own limit; tests shorten it so that a time-out takes a second.
+extern const Provider<std::chrono::milliseconds> transferStallLimitProvider;
 
 // The client every feature service is built from; re-logs in once on an expired token.
 extern const Provider<std::shared_ptr<ApiClient>> apiClientProvider;

@@ -4,27 +4,38 @@
 // per test and one in-memory secure store that outlives restarts of the app within the test.
 
 #include "app/brantel_app.h"
+#include "data/session_providers.h"
 #include "data/storage_providers.h"
 #include "features/login/login_screen.h"
 #include "features/shell/app_drawer.h"
+#include "features/shell/app_section.h"
 #include "features/shell/app_shell_scaffold.h"
 #include "features/shell/drawer_entry.h"
+#include "features/shell/tab_strip.h"
+#include "features/shell/tabbed_shell_page.h"
 #include "infrastructure/storage/secure_store_provider.h"
 #include "infrastructure/storage/windows_app_storage.h"
 #include "integration/login_fixture.h"
 #include "l10n/l10n.h"
+#include "models/clock.h"
 #include "navigation/cover_host.h"
 #include "navigation/router.h"
+#include "platform/http/network_http_client.h"
 #include "ui_kit/components/app_input_field.h"
 #include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/app_snackbar.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace app_testing {
 
@@ -42,6 +53,7 @@ protected:
 
     void TearDown() override {
         stop();
+        m_clock.reset();
         qputenv(WindowsAppStorage::baseFolderVariable(), m_previousDataHome);
     }
 
@@ -53,6 +65,7 @@ protected:
         const QStringList arguments{QStringLiteral("--api-host=") + text(sim.baseUrl())};
         app = std::make_unique<BrantelApp>(arguments, nullptr, [this](ProviderContainer &container) {
             container.overrideWith(secureStoreProvider, secureStore);
+            container.overrideWith(transferStallLimitProvider, transferStallLimit);
         });
         locations << app->currentLocation();
         QObject::connect(app.get(), &BrantelApp::locationChanged, app.get(),
@@ -138,15 +151,98 @@ protected:
         return nullptr;
     }
 
+    // Opens the home page ("home") or a section by its key as the user does: menu button, then
+    // the drawer entry; succeeds once the router shows it.
+    ::testing::AssertionResult openSection(const QString &key) {
+        const AppSection *section = nullptr;
+        for (const AppSection &candidate : appSections()) {
+            if (candidate.key == key)
+                section = &candidate;
+        }
+        if (!section && key != QLatin1String(homeKey))
+            return ::testing::AssertionFailure() << "no section with the key " << key.toStdString();
+        const QString path = section ? section->path : QString::fromLatin1(homePath);
+        if (location() == path)
+            return ::testing::AssertionSuccess();
+        if (!shell())
+            return ::testing::AssertionFailure() << "no shell at " << location().toStdString();
+        QTest::mouseClick(shell()->menuButton(), Qt::LeftButton);
+        for (DrawerEntry *entry : shell()->drawer()->placeEntries()) {
+            if (AppDrawer::pathOf(entry) == path) {
+                QTest::mouseClick(entry, Qt::LeftButton);
+                return reaches(path);
+            }
+        }
+        shell()->drawer()->close();
+        return ::testing::AssertionFailure() << "the drawer offers no entry for " << path.toStdString();
+    }
+
+    // Selects a tab of the page shown now by its label key, in its tab strip.
+    ::testing::AssertionResult openTab(const QString &key) {
+        const auto *page = current<TabbedShellPage>();
+        if (!page)
+            return ::testing::AssertionFailure() << "no tabbed page at " << location().toStdString();
+        const int index = page->tabStrip()->indexOf(key);
+        if (index < 0)
+            return ::testing::AssertionFailure() << "no tab " << key.toStdString() << " at "
+                                                 << location().toStdString();
+        page->tabStrip()->tabBar()->setCurrentIndex(index);
+        return ::testing::AssertionSuccess();
+    }
+
+    // A widget of the page shown now whose object name or accessible name is `name`; outside
+    // the page (a dialog or overlay over it), only a visible one. Null when there is none.
+    template<typename Widget> Widget *findIn(const QString &name) const {
+        const auto named = [&](const Widget *widget) {
+            return widget->objectName() == name || widget->accessibleName() == name;
+        };
+        if (QWidget *page = app->router().navigator().currentPage()) {
+            for (Widget *widget : page->findChildren<Widget *>()) {
+                if (named(widget))
+                    return widget;
+            }
+        }
+        for (Widget *widget : app->findChildren<Widget *>()) {
+            if (widget->isVisible() && named(widget))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // The message of the snackbar shown now; empty when none is shown.
+    QString snackbarText() const {
+        for (const SnackbarView *view : app->window()->findChildren<SnackbarView *>()) {
+            if (view->isVisible())
+                return view->message();
+        }
+        return QString();
+    }
+
+    // Waits for a snackbar and gives its message; empty when none came in time.
+    QString waitForSnackbar(int timeoutMs = 30000) {
+        waitUntil([&] { return !snackbarText().isEmpty(); }, timeoutMs);
+        return snackbarText();
+    }
+
+    // Fixes the app's "now" (Clock) until the test ends or the next call.
+    void fixClock(const QDateTime &now) {
+        m_clock.reset();
+        m_clock.emplace(now);
+    }
+
     login_testing::RunningSimulator sim;
     testing_support::TempFolder dataFolder;
     std::shared_ptr<SecureStore> secureStore =
         std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>());
     std::unique_ptr<BrantelApp> app;
     QStringList locations;
+    // The app-wide client's stall limit from the next start(); a time-out test shortens it, so
+    // that a stalled request fails within a second instead of a minute.
+    std::chrono::milliseconds transferStallLimit = NetworkHttpClient::defaultStallLimit;
 
 private:
     QByteArray m_previousDataHome;
+    std::optional<Clock::Fixed> m_clock;
 };
 
 } // namespace app_testing

@@ -7,11 +7,14 @@
 #include "ui_kit/components/dots_progress.h"
 #include "ui_kit/theme/brantel_theme.h"
 
+#include "support/save_screen.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <chrono>
 
@@ -168,22 +171,24 @@ TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
 
 namespace {
 
-// The form while a login waits for the server, in both languages, for a look by eye. Runs only
-// when BRANTEL_SCREENS_DIR names the folder to write to.
+// The form while a login waits for the server, in both languages, for a look by eye.
 TEST_F(LoginScreenTest, BusyScreenshot) {
-    const QString folderPath = qEnvironmentVariable("BRANTEL_SCREENS_DIR");
-    if (folderPath.isEmpty())
+    if (!testing_support::screensWanted())
         GTEST_SKIP() << "BRANTEL_SCREENS_DIR is not set";
     BrantelTheme::build().applyTo(*qApp);
     showScreen();
-    sim.faults().delay("", "LOGIN", std::chrono::milliseconds(3000));
+    // The form follows the window through both sizes of a shot.
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen);
+    // Longer than both shots of a language take.
+    sim.faults().delay("", "LOGIN", std::chrono::milliseconds(5000));
     for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
         ActiveLanguage::instance().set(language);
         fill(tenant, username, password);
         QTest::mouseClick(screen->loginButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return authState().busy; }));
-        QTest::qWait(300);
-        EXPECT_TRUE(screen->grab().save(folderPath + QStringLiteral("/login_busy_") + language + QStringLiteral(".png")));
+        testing_support::saveScreen(screen, QStringLiteral("login_busy"));
         ASSERT_TRUE(waitForStatus(AuthStatus::loggedIn));
         runTask(auth()->logout());
     }

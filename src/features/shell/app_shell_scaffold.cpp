@@ -3,6 +3,7 @@
 #include "features/login/auth_controller.h"
 #include "features/shell/app_drawer.h"
 #include "features/shell/shell_navigation.h"
+#include "features/shell/shell_shortcuts.h"
 #include "l10n/l10n.h"
 #include "platform/async/start_detached.h"
 #include "ui_kit/components/app_scaffold.h"
@@ -45,6 +46,7 @@ AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &
     connect(m_settingsButton, &QToolButton::clicked, this, &AppShellScaffold::openSettings);
     connect(m_drawer, &AppDrawer::navigateRequested, this, &AppShellScaffold::navigate);
     connect(m_drawer, &AppDrawer::logoutRequested, this, &AppShellScaffold::logout);
+    installShellShortcuts(this);
 
     retranslateWith(this, [this] {
         const QString menu = tr("Open navigation menu");

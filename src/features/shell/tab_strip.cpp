@@ -63,6 +63,14 @@ void TabStrip::setCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
 
 int TabStrip::count() const { return m_tabBar->count(); }
 
+int TabStrip::indexOf(const QString &key) const {
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        if (m_tabs[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
 void TabStrip::retranslate() {
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QString label = navLabel(m_tabs[i].key);

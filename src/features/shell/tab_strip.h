@@ -20,6 +20,8 @@ public:
     int currentIndex() const;
     void setCurrentIndex(int index);
     int count() const;
+    // The index of the tab with this label key; -1 when the strip has none.
+    int indexOf(const QString &key) const;
     QTabBar *tabBar() const { return m_tabBar; }
 
     static constexpr int narrowWidth = 600;

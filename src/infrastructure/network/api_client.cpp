@@ -11,11 +11,6 @@
 
 namespace {
 
-std::shared_ptr<HttpClient> defaultHttpClient() {
-    return std::make_shared<NetworkHttpClient>(HttpHeaders{
-        {QByteArrayLiteral("content-type"), QByteArrayLiteral("application/xml; charset=utf-8")}});
-}
-
 // Reports are started, never awaited: a call does not wait for the error reporter.
 void reportFailure(std::exception_ptr error, const QString &hint) {
     startDetached(errorReporter()->reportError(std::move(error), hint, QString()), DetachedErrorHandler());
@@ -33,10 +28,16 @@ ApiResponse parseBody(const QByteArray &body) {
 
 } // namespace
 
+std::shared_ptr<HttpClient> protocolHttpClient(std::chrono::milliseconds stallLimit) {
+    return std::make_shared<NetworkHttpClient>(
+        HttpHeaders{{QByteArrayLiteral("content-type"), QByteArrayLiteral("application/xml; charset=utf-8")}},
+        stallLimit);
+}
+
 ApiClient::ApiClient(std::shared_ptr<AppSession> session, std::shared_ptr<HttpClient> http,
                      TokenExpiredCallback onTokenExpired)
     : m_parts(std::make_shared<const Parts>(Parts{
-          std::move(session), http ? std::move(http) : defaultHttpClient(), std::move(onTokenExpired)})) {
+          std::move(session), http ? std::move(http) : protocolHttpClient(NetworkHttpClient::defaultStallLimit), std::move(onTokenExpired)})) {
 }
 
 QCoro::Task<ApiResponse> ApiClient::sendShared(std::shared_ptr<const ApiRequest> request, SendOptions options,

@@ -16,12 +16,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+// The HTTP client an ApiClient builds when given none: every request says
+// "content-type: application/xml; charset=utf-8", and a transfer that moves no byte for the stall
+// limit fails.
+std::shared_ptr<HttpClient> protocolHttpClient(std::chrono::milliseconds stallLimit);
 
 // Tries to obtain a new session token; true when it did. Must not throw.
 using TokenExpiredCallback = std::function<QCoro::Task<bool>()>;

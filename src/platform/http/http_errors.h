@@ -19,6 +19,12 @@ private:
     QString m_message;
 };
 
+// The transfer moved no byte in either direction for the client's stall limit and was aborted.
+class TransferStalledException : public TransportException {
+public:
+    using TransportException::TransportException;
+};
+
 // The server answered with a status outside 200-299.
 class HttpStatusException : public TransportException {
 public:

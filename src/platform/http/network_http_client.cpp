@@ -41,7 +41,7 @@ QCoro::Task<HttpResponse> transfer(std::shared_ptr<QNetworkAccessManager> manage
     watchdog->stop();
 
     if (*stalled)
-        throw TransportException(QStringLiteral("No data was sent or received for %1 ms: %2")
+        throw TransferStalledException(QStringLiteral("No data was sent or received for %1 ms: %2")
                                      .arg(stallLimit.count())
                                      .arg(request.url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

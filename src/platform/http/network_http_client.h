@@ -3,7 +3,7 @@
 // HttpClient over one QNetworkAccessManager, through the system's proxy settings. Connections
 // are kept alive between calls. There is no overall time limit, but a transfer that moves no
 // byte in either direction for the stall limit (connecting included) is aborted and fails with
-// TransportException, so that nothing waits forever on a dead connection.
+// TransferStalledException, so that nothing waits forever on a dead connection.
 
 #include "platform/http/http_client.h"
 

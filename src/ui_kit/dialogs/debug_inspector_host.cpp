@@ -1,5 +1,6 @@
 #include "ui_kit/dialogs/debug_inspector_host.h"
 
+#include "l10n/l10n.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/dialogs/modal_overlay.h"
 #include "ui_kit/support/debug_name.h"
@@ -9,11 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -83,6 +87,45 @@ DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
     containers->addWidget(scroll, 1);
     found->addWidget(m_containers, 1);
     layout->addWidget(m_found, 1);
+    layout->addWidget(shortcutList());
+}
+
+QWidget *DebugInspectorPanel::shortcutList() {
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("inspectorShortcuts"));
+    auto *grid = new QGridLayout(list);
+    grid->setContentsMargins(0, 8, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(4);
+    auto *title = new AppText(QString(), AppTextVariant::light);
+    grid->addWidget(title, 0, 0, 1, 2);
+    constexpr int rows = 5;
+    QList<std::pair<AppText *, AppText *>> lines;
+    for (int row = 1; row <= rows; ++row) {
+        auto *keys = new AppText(QString(), AppTextVariant::body);
+        keys->setWordWrap(false);
+        auto *action = new AppText(QString(), AppTextVariant::body);
+        grid->addWidget(keys, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        // Without an alignment the description takes the column's width and wraps within it.
+        grid->addWidget(action, row, 1);
+        lines.append(std::pair{keys, action});
+    }
+    grid->setColumnStretch(1, 1);
+    retranslateWith(list, [title, lines] {
+        title->setText(tr("Keyboard shortcuts"));
+        const std::pair<QString, QString> texts[rows] = {
+            {tr("Ctrl+1 … Ctrl+5"), tr("Open the first five entries of the menu")},
+            {QStringLiteral("F5"), tr("Reload the list shown")},
+            {tr("Ctrl+N"), tr("New entry (the round plus button)")},
+            {QStringLiteral("Esc"), tr("Back, or close a dialog or this panel")},
+            {QStringLiteral("F1"), tr("This panel")},
+        };
+        for (int i = 0; i < rows; ++i) {
+            lines[i].first->setText(texts[i].first);
+            lines[i].second->setText(texts[i].second);
+        }
+    });
+    return list;
 }
 
 void DebugInspectorPanel::setNames(const QStringList &names) {

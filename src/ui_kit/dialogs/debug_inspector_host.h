@@ -1,8 +1,9 @@
 #pragma once
 
 // The support overlay around the whole app: F1 shows a panel with the names of the controls
-// under the mouse pointer (DebugName), innermost first, and a button that copies them; Escape or
-// a click beside the panel hides it. While the panel is hidden every key passes on untouched.
+// under the mouse pointer (DebugName), innermost first, a button that copies them, and the app's
+// keyboard shortcuts; Escape or a click beside the panel hides it. While the panel is hidden
+// every key passes on untouched.
 
 #include <QFrame>
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
 private:
     void copy();
     void showCopyState(bool copied);
+    QWidget *shortcutList();
 
     QStringList m_names;
     QToolButton *m_copy;

@@ -88,7 +88,7 @@ TEST(NetworkHttpClientStall, SilentServerFailsAfterTheStallLimit) {
     server.answer.stall = true;
     NetworkHttpClient client({}, std::chrono::milliseconds(300));
 
-    EXPECT_THROW(runTask(client.post(server.url(), "x", {}), 10000), TransportException);
+    EXPECT_THROW(runTask(client.post(server.url(), "x", {}), 10000), TransferStalledException);
     client.clearConnectionCache();
 }
 

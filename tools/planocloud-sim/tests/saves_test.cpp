@@ -1,5 +1,8 @@
 #include "sim_client.h"
 
+#include <string>
+#include <vector>
+
 namespace simtest {
 namespace {
 
@@ -32,6 +35,15 @@ protected:
             add(r, "isonlywithparts", withParts);
             add(r, "filterjobid", "0");
             add(r, "objectbasetype", "job");
+        });
+    }
+
+    Answer companyPersons() {
+        return send("GET_ZRWKP_CONTACTLIST", [&](pugi::xml_node r) {
+            add(r, "contactguids");
+            add(r, "filter");
+            add(r, "parentcontactguid", company);
+            add(r, "onlypersons", "1");
         });
     }
 
@@ -233,39 +245,59 @@ TEST_F(SavesTest, AReportPartIsStoredWithItsDefectsAndInstructionAndDeleted) {
     EXPECT_EQ(save("1").code(), "404");
 }
 
+void addContactPerson(pugi::xml_node request, const std::string &company) {
+    pugi::xml_node contact = add(request, "contact");
+    add(contact, "id", "-1");
+    add(contact, "guid", "5b8d2f4e-0c1a-4e7b-9f3d-2a6c8e0b1d42");
+    add(contact, "parentguid", company);
+    add(contact, "contacttype", "person");
+    add(add(contact, "title"), "key", "frau");
+    add(contact, "firstname", "Jana");
+    add(contact, "lastname", "Krüger");
+    add(contact, "jobtitle", "Einkäuferin");
+    add(contact, "phone_business1", "+49 781 96600-130");
+    add(contact, "email1", "j.krueger@kessler-automotive.de");
+    pugi::xml_node division = add(contact, "contactdivision");
+    add(division, "id", "3");
+    add(division, "name", "Einkauf");
+}
+
+std::vector<pugi::xml_node> personsNamed(const Answer &persons, const std::string &lastName) {
+    std::vector<pugi::xml_node> found;
+    for (pugi::xml_node contact : persons.data().child("contactlist").children("contact"))
+        if (lastName == contact.child_value("lastname"))
+            found.push_back(contact);
+    return found;
+}
+
 TEST_F(SavesTest, AContactPersonIsAddedToItsCompany) {
-    const Answer saved = send("SET_ZRWKP_CONTACT", [&](pugi::xml_node r) {
-        pugi::xml_node contact = add(r, "contact");
-        add(contact, "id", "-1");
-        add(contact, "guid", "5b8d2f4e-0c1a-4e7b-9f3d-2a6c8e0b1d42");
-        add(contact, "parentguid", company);
-        add(contact, "contacttype", "person");
-        add(add(contact, "title"), "key", "frau");
-        add(contact, "firstname", "Jana");
-        add(contact, "lastname", "Krüger");
-        add(contact, "jobtitle", "Einkäuferin");
-        add(contact, "phone_business1", "+49 781 96600-130");
-        add(contact, "email1", "j.krueger@kessler-automotive.de");
-        pugi::xml_node division = add(contact, "contactdivision");
-        add(division, "id", "3");
-        add(division, "name", "Einkauf");
-    });
+    const Answer saved = send("SET_ZRWKP_CONTACT", [&](pugi::xml_node r) { addContactPerson(r, company); });
     ASSERT_EQ(saved.code(), "200") << saved.message();
-    const Answer persons = send("GET_ZRWKP_CONTACTLIST", [&](pugi::xml_node r) {
-        add(r, "contactguids");
-        add(r, "filter");
-        add(r, "parentcontactguid", company);
-        add(r, "onlypersons", "1");
-    });
-    const pugi::xml_node person = persons.data().child("contactlist").find_child(
-        [](pugi::xml_node c) { return std::string(c.child_value("lastname")) == "Krüger"; });
-    ASSERT_TRUE(person);
+    const Answer persons = companyPersons();
+    const std::vector<pugi::xml_node> named = personsNamed(persons, "Krüger");
+    ASSERT_EQ(named.size(), 1u);
+    const pugi::xml_node person = named.front();
     EXPECT_STREQ(person.child_value("contactname"), "Krüger, Jana");
     EXPECT_STREQ(person.child_value("parent_fullname"), "Kessler Automotive AG");
     EXPECT_FALSE(std::string(person.child_value("parent_id")).empty());
     EXPECT_EQ(textAt(person, "title/key"), "frau");
     EXPECT_EQ(textAt(person, "contactdivision/name"), "Einkauf");
     EXPECT_STREQ(person.child_value("email1"), "j.krueger@kessler-automotive.de");
+}
+
+TEST_F(SavesTest, ASaveWhoseAnswerIsLostIsStoredAndItsRetryStoresNothingNew) {
+    sim.faults().loseAnswer("demo", "SET_ZRWKP_CONTACT", 500, 1);
+    const auto save = [&] { return send("SET_ZRWKP_CONTACT", [&](pugi::xml_node r) { addContactPerson(r, company); }); };
+    const Answer lost = save();
+    EXPECT_EQ(lost.status, 500);
+    EXPECT_FALSE(lost.parsed);
+    EXPECT_EQ(personsNamed(companyPersons(), "Krüger").size(), 1u) << "the save ran";
+
+    const Answer retried = save();
+    EXPECT_EQ(retried.status, 200);
+    EXPECT_EQ(retried.code(), "200") << retried.message();
+    EXPECT_EQ(retried.message(), "Kontakt gespeichert.");
+    EXPECT_EQ(personsNamed(companyPersons(), "Krüger").size(), 1u);
 }
 
 TEST_F(SavesTest, AnOpportunityAndAnOfferRequestShowUnderTheirContact) {

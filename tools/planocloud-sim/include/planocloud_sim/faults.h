@@ -17,13 +17,14 @@ enum class FaultKind {
     httpStatus,        // answer the given HTTP status with a short text body
     emptyBody,         // answer HTTP 200 with an empty body
     delay,             // wait before answering (then the next matching fault or the real answer)
+    lostAnswer,        // run the request (a save is stored), then answer the given HTTP status instead
 };
 
 struct Fault {
     FaultKind kind = FaultKind::envelope;
     std::string code;                    // envelope: the response code
     std::string message;                 // envelope: the response message
-    int httpStatus = 500;                // httpStatus: the status to answer
+    int httpStatus = 500;                // httpStatus, lostAnswer: the status to answer
     std::chrono::milliseconds delay{0};  // delay: how long to wait
     int times = -1;                      // how many answers it changes; -1 = until cleared
 };
@@ -46,6 +47,10 @@ public:
     void emptyBody(const std::string &tenant, const std::string &requestType, int times = -1);
     void delay(const std::string &tenant, const std::string &requestType,
                std::chrono::milliseconds duration, int times = -1);
+    // The request runs as usual, but its answer is replaced by the status: the client sees a
+    // failure for a request the server carried out, as when an answer is lost on the way.
+    void loseAnswer(const std::string &tenant, const std::string &requestType, int status = 500,
+                    int times = -1);
 
     void add(const std::string &tenant, const std::string &requestType, Fault fault);
     // Removes the faults of a tenant ("" = every fault).

@@ -59,6 +59,7 @@ FaultKind faultKind(const std::string &name) {
     if (name == "http-status") return FaultKind::httpStatus;
     if (name == "empty-body") return FaultKind::emptyBody;
     if (name == "delay") return FaultKind::delay;
+    if (name == "lost-answer") return FaultKind::lostAnswer;
     throw std::invalid_argument("unknown fault kind: " + name);
 }
 

@@ -55,6 +55,10 @@ void FaultSwitches::delay(const std::string &tenant, const std::string &requestT
     add(tenant, requestType, Fault{FaultKind::delay, {}, {}, 500, duration, times});
 }
 
+void FaultSwitches::loseAnswer(const std::string &tenant, const std::string &requestType, int status, int times) {
+    add(tenant, requestType, Fault{FaultKind::lostAnswer, {}, {}, status, {}, times});
+}
+
 void FaultSwitches::add(const std::string &tenant, const std::string &requestType, Fault fault) {
     requireKnownType(requestType);
     if (fault.times == 0)

@@ -86,7 +86,7 @@ void HttpServer::addRoutes() {
         for (const Fault &fault : parts.faults.take(code, discoveryRequestType)) {
             if (fault.kind == FaultKind::delay) {
                 parts.faults.sleep(fault.delay);
-            } else if (fault.kind == FaultKind::httpStatus) {
+            } else if (fault.kind == FaultKind::httpStatus || fault.kind == FaultKind::lostAnswer) {
                 return answer(response, {fault.httpStatus, "Interner Serverfehler", "text/plain; charset=utf-8"});
             } else if (fault.kind == FaultKind::emptyBody) {
                 return answer(response, {200, "", "text/plain; charset=utf-8"});

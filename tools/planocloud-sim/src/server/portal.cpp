@@ -6,6 +6,9 @@
 #include "util/dates.h"
 #include "util/text.h"
 
+#include <optional>
+#include <string>
+
 namespace planocloud {
 
 Portal::Portal(store::Database &db, FaultSwitches &faults, RequestLog &requests, ServerSettings settings,
@@ -27,7 +30,10 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
 
     bool escape = false;
     bool dropToken = false;
+    std::optional<int> lostStatus;
     for (const Fault &fault : m_faults.take(envelope.tenant, envelope.requestType)) {
+        if (lostStatus)
+            break;
         switch (fault.kind) {
         case FaultKind::delay:
             m_faults.sleep(fault.delay);
@@ -46,6 +52,9 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
         case FaultKind::loginWithoutToken:
             dropToken = true;
             continue;
+        case FaultKind::lostAnswer:
+            lostStatus = fault.httpStatus;
+            continue;
         }
     }
 
@@ -53,7 +62,10 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
     if (dropToken && envelope.requestType == "LOGIN")
         reply.data2.clear();
     if (m_log)
-        m_log(envelope.requestType + " " + text::lower(text::trim(envelope.tenant)) + " " + reply.code);
+        m_log(envelope.requestType + " " + text::lower(text::trim(envelope.tenant)) + " " + reply.code +
+              (lostStatus ? " (answer lost: HTTP " + std::to_string(*lostStatus) + ")" : std::string()));
+    if (lostStatus)
+        return {*lostStatus, "Interner Serverfehler", "text/plain; charset=utf-8"};
     if (reply.fileBytes && reply.code == "200")
         return {200, *reply.fileBytes, "application/octet-stream"};
     std::string xml = reply.toXml(date);
