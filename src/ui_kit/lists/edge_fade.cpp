@@ -14,9 +14,9 @@ constexpr qreal strengthStep = 0.01;
 } // namespace
 
 EdgeFade::EdgeFade(QAbstractScrollArea *list, int rightWidth)
-    : QWidget(list), m_list(list), m_rightWidth(rightWidth) {
+    : QWidget(list), m_list(list), m_viewport(list->viewport()), m_rightWidth(rightWidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &EdgeFade::scrolled);
     scrolled(list->verticalScrollBar()->value());
     follow();
@@ -25,13 +25,13 @@ EdgeFade::EdgeFade(QAbstractScrollArea *list, int rightWidth)
 }
 
 bool EdgeFade::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_list->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         follow();
     return QWidget::eventFilter(watched, event);
 }
 
 void EdgeFade::follow() {
-    setGeometry(m_list->viewport()->geometry());
+    setGeometry(m_viewport->geometry());
     raise();
 }
 

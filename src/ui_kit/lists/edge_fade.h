@@ -30,6 +30,9 @@ private:
     void scrolled(int position);
 
     QAbstractScrollArea *m_list;
+    // Kept apart from the list: while the list dies its viewport still sends events, and the list
+    // can no longer be asked for it.
+    QWidget *m_viewport;
     int m_rightWidth;
     qreal m_strength = 0.0;
 };
