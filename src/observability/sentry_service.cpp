@@ -114,9 +114,9 @@ void SentryService::clearUser() {
     m_scope.user.reset();
 }
 
-void SentryService::scrubSecretsOf(std::shared_ptr<const AppSession> session) {
+void SentryService::scrubSecretsOf(std::shared_ptr<const KnownSecrets> secrets) {
     std::lock_guard lock(m_mutex);
-    m_session = std::move(session);
+    m_secrets = secrets ? std::move(secrets) : runSecrets();
 }
 
 std::shared_ptr<NavigationObserver> SentryService::navigatorObserver() {
@@ -148,13 +148,12 @@ void SentryService::tracePageLoad(const QString &page) {
 
 QJsonObject SentryService::completed(QJsonObject event) const {
     std::lock_guard lock(m_mutex);
-    return completedLocked(std::move(event));
+    return completedLocked(std::move(event), m_secrets->forms());
 }
 
-QJsonObject SentryService::completedLocked(QJsonObject event) const {
+QJsonObject SentryService::completedLocked(QJsonObject event, const QStringList &secrets) const {
     applyScope(event, m_scope, m_options);
-    if (m_session)
-        scrubSecrets(event, {m_session->token, m_session->password});
+    scrubSecrets(event, secrets);
     return event;
 }
 
@@ -181,7 +180,10 @@ void SentryService::writeCrashReport(const ErrorDescription &error, const QStrin
         std::unique_lock lock(m_mutex, std::try_to_lock);
         if (!lock.owns_lock())
             return;
-        const QJsonObject event = completedLocked(exceptionEvent(error, stack, mechanism, false));
+        const std::optional<QStringList> secrets = m_secrets->formsIfFree();
+        if (!secrets)
+            return;
+        const QJsonObject event = completedLocked(exceptionEvent(error, stack, mechanism, false), *secrets);
         lock.unlock();
         QDir().mkpath(m_options.crashFolder);
         QSaveFile file(QDir(m_options.crashFolder)

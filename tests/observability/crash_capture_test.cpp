@@ -31,9 +31,9 @@ TEST(CrashCapture, CrashReportIsKeptOnDiskAndSentAtTheNextStart) {
     TempFolder folder;
     {
         auto crashed = std::make_shared<SentryService>(crashOptions(collector.dsn(), folder));
-        auto session = std::make_shared<AppSession>();
-        session->token = QStringLiteral("tok-secret");
-        crashed->scrubSecretsOf(session);
+        auto secrets = std::make_shared<KnownSecrets>();
+        secrets->remember(QStringLiteral("tok-secret"));
+        crashed->scrubSecretsOf(secrets);
         crashed->setCustomerCode(QStringLiteral("acme"));
         crashed->writeCrashReport({QStringLiteral("std::runtime_error"), QStringLiteral("kaputt tok-secret")},
                                   QStringLiteral("frame"), QStringLiteral("std::terminate"));
