@@ -185,11 +185,14 @@ void SentryService::writeCrashReport(const ErrorDescription &error, const QStrin
             return;
         const QJsonObject event = completedLocked(exceptionEvent(error, stack, mechanism, false), *secrets);
         lock.unlock();
+        // Only the user may look into the folder; the report itself is for the user only, too.
         QDir().mkpath(m_options.crashFolder);
+        QFile::setPermissions(m_options.crashFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSaveFile file(QDir(m_options.crashFolder)
                            .filePath(event.value(QStringLiteral("event_id")).toString() +
                                      QLatin1String(crashFileSuffix)));
         if (file.open(QIODevice::WriteOnly)) {
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
             file.write(envelopeOf(event));
             file.commit();
         }

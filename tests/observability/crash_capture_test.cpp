@@ -43,6 +43,13 @@ TEST(CrashCapture, CrashReportIsKeptOnDiskAndSentAtTheNextStart) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_FALSE(written.readAll().contains("tok-secret"));
     written.close();
+#ifdef Q_OS_UNIX
+    // Only the user may read the reports.
+    EXPECT_EQ(written.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFile::permissions(folder.path()) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     EXPECT_TRUE(collector.envelopes.isEmpty());
 
     StartedService next(crashOptions(collector.dsn(), folder));
