@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <iostream>
+
 namespace {
 
 constexpr const char *crashFileSuffix = ".envelope";
@@ -29,6 +31,12 @@ std::unique_ptr<SentryTransport> transportFor(const SentryOptions &options,
     const std::optional<SentryDsn> dsn = SentryDsn::parse(options.dsn);
     if (!dsn)
         return nullptr;
+    // Reports carry the user's name and tenant: never readable on the way.
+    if (!NetworkHttpClient::isSecureEnough(dsn->envelopeUrl)) {
+        std::cerr << "The connection to the error-report address is not encrypted: no reports are sent."
+                  << std::endl;
+        return nullptr;
+    }
     return std::make_unique<SentryTransport>(
         *dsn, http ? std::move(http) : std::make_shared<NetworkHttpClient>(),
         QStringLiteral("brantel.native/") + QString::fromUtf8(buildconfig::versionName));

@@ -115,6 +115,14 @@ TEST(SentryService, WithoutADsnNothingIsSentAndNothingFails) {
     EXPECT_TRUE(collector.envelopes.isEmpty());
 }
 
+TEST(SentryService, AnUnencryptedAddressOfAnotherHostSwitchesReportingOff) {
+    SentryOptions options;
+    options.dsn = QStringLiteral("http://key@reports.example.com/1");
+    EXPECT_FALSE(SentryService(options).isEnabled());
+    options.dsn = QStringLiteral("https://key@reports.example.com/1");
+    EXPECT_TRUE(SentryService(options).isEnabled());
+}
+
 TEST(SentryService, ASendThatFailsIsDroppedQuietly) {
     quint16 closedPort = 0;
     {
