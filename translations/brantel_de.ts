@@ -322,6 +322,14 @@
         <source>No connection to the server.</source>
         <translation>Keine Verbindung zum Server.</translation>
     </message>
+    <message>
+        <source>The connection to the portal is not encrypted.</source>
+        <translation>Die Verbindung zum Portal ist nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too large.</source>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
+    </message>
 </context>
 <context>
     <name>FollowUpTexts</name>

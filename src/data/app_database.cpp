@@ -3,6 +3,7 @@
 #include "infrastructure/storage/windows_app_storage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
@@ -74,6 +75,19 @@ CREATE TABLE IF NOT EXISTS config_entries (
   PRIMARY KEY (config_key, is_global)
 ))sql";
 
+// The file holds the user's data: only the user may read it. Created that way before SQLite opens
+// it, since SQLite gives its journal the file's own permissions; an older file is narrowed.
+void appDatabaseMakePrivate(const QString &file) {
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile database(file);
+    if (!database.exists()) {
+        if (database.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+            database.close();
+        return;
+    }
+    QFile::setPermissions(file, ownerOnly);
+}
+
 } // namespace
 
 struct AppDatabase::Connection {
@@ -85,7 +99,9 @@ struct AppDatabase::Connection {
         if (db)
             return db;
         setTemporaryFolderOnce();
-        const QByteArray path = QDir::toNativeSeparators(locateFile()).toUtf8();
+        const QString file = locateFile();
+        appDatabaseMakePrivate(file);
+        const QByteArray path = QDir::toNativeSeparators(file).toUtf8();
         sqlite3 *opened = nullptr;
         const int result = sqlite3_open_v2(path.constData(), &opened,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);

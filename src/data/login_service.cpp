@@ -8,6 +8,7 @@
 #include "infrastructure/network/requests/request_ping.h"
 #include "infrastructure/network/server_exceptions.h"
 #include "models/config_data_list.h"
+#include "platform/known_secrets.h"
 #include "platform/services/package_info.h"
 
 namespace {
@@ -77,6 +78,8 @@ QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCo
     QCoro::Task<> storingCode = parts->database->setConfig(clientCodeKey, clientCode);
     co_await storingCode;
 
+    // Known before it leaves: a failure of this very exchange may carry it into a report.
+    runSecrets()->remember(password);
     QCoro::Task<ApiResponse> sending =
         exchange(parts->session, RequestLogin(Person{username, password, clientCode}));
     const ApiResponse response = co_await sending;

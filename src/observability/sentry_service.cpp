@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <iostream>
+
 namespace {
 
 constexpr const char *crashFileSuffix = ".envelope";
@@ -29,6 +31,12 @@ std::unique_ptr<SentryTransport> transportFor(const SentryOptions &options,
     const std::optional<SentryDsn> dsn = SentryDsn::parse(options.dsn);
     if (!dsn)
         return nullptr;
+    // Reports carry the user's name and tenant: never readable on the way.
+    if (!NetworkHttpClient::isSecureEnough(dsn->envelopeUrl)) {
+        std::cerr << "The connection to the error-report address is not encrypted: no reports are sent."
+                  << std::endl;
+        return nullptr;
+    }
     return std::make_unique<SentryTransport>(
         *dsn, http ? std::move(http) : std::make_shared<NetworkHttpClient>(),
         QStringLiteral("brantel.native/") + QString::fromUtf8(buildconfig::versionName));
@@ -114,9 +122,9 @@ void SentryService::clearUser() {
     m_scope.user.reset();
 }
 
-void SentryService::scrubSecretsOf(std::shared_ptr<const AppSession> session) {
+void SentryService::scrubSecretsOf(std::shared_ptr<const KnownSecrets> secrets) {
     std::lock_guard lock(m_mutex);
-    m_session = std::move(session);
+    m_secrets = secrets ? std::move(secrets) : runSecrets();
 }
 
 std::shared_ptr<NavigationObserver> SentryService::navigatorObserver() {
@@ -148,13 +156,12 @@ void SentryService::tracePageLoad(const QString &page) {
 
 QJsonObject SentryService::completed(QJsonObject event) const {
     std::lock_guard lock(m_mutex);
-    return completedLocked(std::move(event));
+    return completedLocked(std::move(event), m_secrets->forms());
 }
 
-QJsonObject SentryService::completedLocked(QJsonObject event) const {
+QJsonObject SentryService::completedLocked(QJsonObject event, const QStringList &secrets) const {
     applyScope(event, m_scope, m_options);
-    if (m_session)
-        scrubSecrets(event, {m_session->token, m_session->password});
+    scrubSecrets(event, secrets);
     return event;
 }
 
@@ -181,13 +188,19 @@ void SentryService::writeCrashReport(const ErrorDescription &error, const QStrin
         std::unique_lock lock(m_mutex, std::try_to_lock);
         if (!lock.owns_lock())
             return;
-        const QJsonObject event = completedLocked(exceptionEvent(error, stack, mechanism, false));
+        const std::optional<QStringList> secrets = m_secrets->formsIfFree();
+        if (!secrets)
+            return;
+        const QJsonObject event = completedLocked(exceptionEvent(error, stack, mechanism, false), *secrets);
         lock.unlock();
+        // Only the user may look into the folder; the report itself is for the user only, too.
         QDir().mkpath(m_options.crashFolder);
+        QFile::setPermissions(m_options.crashFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSaveFile file(QDir(m_options.crashFolder)
                            .filePath(event.value(QStringLiteral("event_id")).toString() +
                                      QLatin1String(crashFileSuffix)));
         if (file.open(QIODevice::WriteOnly)) {
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
             file.write(envelopeOf(event));
             file.commit();
         }

@@ -3,15 +3,16 @@
 // The app's one door to the maker's error-reporting service: a small client of Sentry's envelope
 // protocol. It reports errors (with a hint naming the place) and server refusals, attaches the
 // user, the tenant code and the latest page changes to every report, keeps reports of uncaught
-// errors on disk until the next start, and never throws to its callers. Reports leave without
-// the session's token and password, whatever text carried them.
+// errors on disk until the next start, and never throws to its callers. Reports leave, and crash
+// files are written, without any secret of the run (password, tokens, PIN), whatever text
+// carried them.
 
-#include "infrastructure/network/app_session.h"
 #include "observability/error_description.h"
 #include "observability/sentry_options.h"
 #include "observability/sentry_scope.h"
 #include "platform/error_reporter.h"
 #include "platform/http/http_client.h"
+#include "platform/known_secrets.h"
 #include "platform/navigation_observer.h"
 
 #include <QJsonObject>
@@ -51,8 +52,9 @@ public:
     void setCustomerCode(const QString &code);
     // Removes the user; the tenant code stays.
     void clearUser();
-    // Reports are scrubbed of this session's token and password as they are at report time.
-    void scrubSecretsOf(std::shared_ptr<const AppSession> session);
+    // Reports are scrubbed of every secret the holder knows at report time; the run's holder
+    // unless another is given.
+    void scrubSecretsOf(std::shared_ptr<const KnownSecrets> secrets);
 
     // Page changes become breadcrumbs and, sampled at the trace rate, page-load traces.
     std::shared_ptr<NavigationObserver> navigatorObserver();
@@ -68,7 +70,7 @@ public:
 private:
     // Adds the scope and removes the secrets; the second with the lock already held.
     QJsonObject completed(QJsonObject event) const;
-    QJsonObject completedLocked(QJsonObject event) const;
+    QJsonObject completedLocked(QJsonObject event, const QStringList &secrets) const;
     QCoro::Task<> submit(QJsonObject event);
     void tracePageLoad(const QString &page);
 
@@ -80,5 +82,5 @@ private:
 
     mutable std::mutex m_mutex;
     SentryScope m_scope;
-    std::shared_ptr<const AppSession> m_session;
+    std::shared_ptr<const KnownSecrets> m_secrets = runSecrets();
 };

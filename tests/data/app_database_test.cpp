@@ -86,6 +86,23 @@ TEST_F(AppDatabaseTest, KeysAreDataNeverSql) {
     EXPECT_EQ(runTask(db.getConfig(hostile)), std::optional<QString>("v"));
 }
 
+#ifdef Q_OS_UNIX
+TEST_F(AppDatabaseTest, OnlyTheUserMayReadTheFileNewOrFromAnEarlierRun) {
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    {
+        AppDatabase db(path);
+        runTask(db.setConfig("k", "v"));
+    }
+    EXPECT_EQ(QFile::permissions(path) & ~userFlags, ownerOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+    AppDatabase reopened(path);
+    EXPECT_EQ(runTask(reopened.getConfig("k")), std::optional<QString>("v"));
+    EXPECT_EQ(QFile::permissions(path) & ~userFlags, ownerOnly);
+}
+#endif
+
 TEST_F(AppDatabaseTest, FileThatCannotBeCreatedFailsTheOperation) {
     // A regular file where the folder should be: fails even for root.
     QFile blocker(folder.filePath("blocker"));

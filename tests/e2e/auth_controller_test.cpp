@@ -2,6 +2,8 @@
 
 #include "data/session_providers.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 
 using namespace auth_testing;
@@ -73,6 +75,18 @@ TEST_F(AuthFixture, AnyOtherLoginFailureIsGenericAndReportedWithTheHintLogin) {
     EXPECT_FALSE(state.error.has_value());
     EXPECT_TRUE(state.genericError);
     EXPECT_EQ(reportsWithHint("login"), 1);
+}
+
+TEST_F(AuthFixture, AnUnencryptedApiHostIsRefusedWithItsOwnMessageAndNotAsked) {
+    login_testing::ApiHostOverride elsewhere("http://10.1.2.3:8080");
+    startApp();
+    ASSERT_TRUE(waitForStatus(AuthStatus::loggedOut));
+    runTask(auth()->login(tenant, password, false, username));
+    const AuthState state = authState();
+    EXPECT_EQ(state.error, QCoreApplication::translate("FailureTexts", "The connection to the portal is not encrypted."));
+    EXPECT_FALSE(state.genericError);
+    EXPECT_EQ(sim.requestCount("DISCOVERY"), 0);
+    EXPECT_EQ(reportsWithHint("login", 500), 0);
 }
 
 TEST_F(AuthFixture, LoginSetsTheReportersUserAndLogoutClearsIt) {

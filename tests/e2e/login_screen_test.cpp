@@ -150,6 +150,21 @@ TEST_F(LoginScreenTest, AFailedConnectionShowsTheGenericText) {
         << alert.toStdString();
 }
 
+// Plain http to another host would carry the password readable on the way: refused before
+// anything is sent.
+TEST_F(LoginScreenTest, AnUnencryptedPortalIsRefusedWithItsOwnMessageAndNothingSent) {
+    showScreen();
+    sim.admin().setPortalAddress("demo", "http://portal.example.com/p%pv%/demo/interfaces/planocloud_zrwkp_v%iv%.php");
+    fill(tenant, username, password);
+    QTest::keyClick(screen->passwordField()->lineEdit(), Qt::Key_Return);
+    const QString alert = nextAlert();
+    EXPECT_TRUE(alert.contains(QStringLiteral("Die Verbindung zum Portal ist nicht verschlüsselt.")))
+        << alert.toStdString();
+    EXPECT_EQ(sim.requestCount("DISCOVERY"), 1);
+    EXPECT_EQ(sim.requestCount("LOGIN"), 0);
+    EXPECT_EQ(reportsWithHint("login", 500), 0);
+}
+
 TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
     startApp();
     runTask(auth()->login(tenant, password, true, username));

@@ -6,11 +6,13 @@
 #include "infrastructure/network/server_exceptions.h"
 #include "infrastructure/storage/secure_store_provider.h"
 #include "infrastructure/storage/windows_app_storage.h"
+#include "observability/error_description.h"
 #include "observability/sentry_service.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -152,6 +154,47 @@ TEST_F(SecretsAtRest, NeitherPasswordNorTokenNorPinLiesInAFileOrAReport) {
         }
         for (const planocloud::ErrorReport &report : reports)
             EXPECT_FALSE(holds(QByteArray::fromStdString(report.body), secret)) << report.body;
+    }
+}
+
+// A portal script that prints a warning after its answer: the login answer cannot be read, and the
+// report of that failure carries the start of the answer, where the token stands.
+TEST_F(SecretsAtRest, AnUnreadableLoginAnswerLeavesNoTokenOrPasswordInAReportOrAFile) {
+    std::exception_ptr failure;
+    {
+        ProviderContainer container;
+        container.overrideWith(secureStoreProvider, secureStore);
+        sim.faults().trailingText("demo", "LOGIN", 1);
+        try {
+            runTask(container.read(loginServiceProvider)->performLogin(tenant, password, true,
+                                                                       QStringLiteral("m.keller")));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_THROW(std::rethrow_exception(failure), ResponseFormatException);
+        // Reported as the login form reports it, and kept on disk as an uncaught error would be.
+        runTask(errorReporter()->reportError(failure, QStringLiteral("login"), QString()));
+        sentry->writeCrashReport(describeError(failure), QString(), QStringLiteral("test"));
+        waitForReports(sim, 1);
+    }
+    const QMap<QString, QByteArray> files = filesBelow(home.path());
+    const std::vector<planocloud::ErrorReport> reports = sim.errorReports();
+
+    // The server issued a token (64 hexadecimal digits) in the answer the client could not read.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].contains("<response_data2>[Filtered]</response_data2>")) << reports[0].body;
+    EXPECT_TRUE(reports[0].contains("Cannot modify header information")) << reports[0].body;
+    EXPECT_TRUE(std::any_of(files.keyBegin(), files.keyEnd(),
+                            [](const QString &path) { return path.endsWith(QLatin1String(".envelope")); }));
+    const QRegularExpression token(QStringLiteral("[0-9a-fA-F]{64}"));
+    for (const planocloud::ErrorReport &report : reports) {
+        EXPECT_FALSE(token.match(QString::fromStdString(report.body)).hasMatch()) << report.body;
+        EXPECT_FALSE(holds(QByteArray::fromStdString(report.body), password)) << report.body;
+    }
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        EXPECT_FALSE(token.match(QString::fromLatin1(file.value())).hasMatch()) << file.key().toStdString();
+        EXPECT_FALSE(holds(file.value(), password)) << file.key().toStdString();
     }
 }
 

@@ -31,9 +31,9 @@ TEST(CrashCapture, CrashReportIsKeptOnDiskAndSentAtTheNextStart) {
     TempFolder folder;
     {
         auto crashed = std::make_shared<SentryService>(crashOptions(collector.dsn(), folder));
-        auto session = std::make_shared<AppSession>();
-        session->token = QStringLiteral("tok-secret");
-        crashed->scrubSecretsOf(session);
+        auto secrets = std::make_shared<KnownSecrets>();
+        secrets->remember(QStringLiteral("tok-secret"));
+        crashed->scrubSecretsOf(secrets);
         crashed->setCustomerCode(QStringLiteral("acme"));
         crashed->writeCrashReport({QStringLiteral("std::runtime_error"), QStringLiteral("kaputt tok-secret")},
                                   QStringLiteral("frame"), QStringLiteral("std::terminate"));
@@ -43,6 +43,13 @@ TEST(CrashCapture, CrashReportIsKeptOnDiskAndSentAtTheNextStart) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_FALSE(written.readAll().contains("tok-secret"));
     written.close();
+#ifdef Q_OS_UNIX
+    // Only the user may read the reports.
+    EXPECT_EQ(written.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFile::permissions(folder.path()) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     EXPECT_TRUE(collector.envelopes.isEmpty());
 
     StartedService next(crashOptions(collector.dsn(), folder));

@@ -63,24 +63,26 @@ TEST_F(SentryServiceTest, UserAndTenantCodeGoWithEveryLaterReport) {
     EXPECT_EQ(tag(collector.envelopes[1], "customercode"), "acme");
 }
 
-TEST_F(SentryServiceTest, ReportsNeverCarryTheSessionsTokenOrPassword) {
-    auto session = std::make_shared<AppSession>();
-    session->token = QStringLiteral("tok-7f3a9c");
-    session->password = QStringLiteral("Geheim\"42");
-    sentry->scrubSecretsOf(session);
+TEST_F(SentryServiceTest, ReportsNeverCarryASecretOfTheRunPlainOrXmlEscaped) {
+    auto secrets = std::make_shared<KnownSecrets>();
+    secrets->remember(QStringLiteral("tok-7f3a9c"));
+    secrets->remember(QStringLiteral("tok-renewed-51"));
+    secrets->remember(QStringLiteral("Geheim\"<42>"));
+    secrets->remember(QStringLiteral("583920"));
+    sentry->scrubSecretsOf(secrets);
     sentry->setUser(QStringLiteral("anna"));
 
-    // A malformed login answer's excerpt can hold the token.
+    // A malformed answer's excerpt can hold an earlier token, a request the password as XML.
     runTask(sentry->reportError(
         std::make_exception_ptr(std::runtime_error("Error parsing || ROH: <response_data2>tok-7f3a9c</x>")),
-        QStringLiteral("login"), QStringLiteral("frame with Geheim\"42")));
-    runTask(sentry->reportServerError(QStringLiteral("Passwort Geheim\"42 falsch"), QStringLiteral("LOGIN"),
-                                      QStringLiteral("500")));
+        QStringLiteral("login"), QStringLiteral("frame with <password>Geheim&quot;&lt;42&gt;</password>")));
+    runTask(sentry->reportServerError(QStringLiteral("Passwort Geheim\"<42> falsch, PIN 583920, tok-renewed-51"),
+                                      QStringLiteral("LOGIN"), QStringLiteral("500")));
 
     ASSERT_TRUE(collector.waitFor(2));
     for (const CollectedEnvelope &envelope : collector.envelopes) {
-        EXPECT_FALSE(envelope.body.contains("tok-7f3a9c")) << envelope.body.toStdString();
-        EXPECT_FALSE(envelope.body.contains("Geheim")) << envelope.body.toStdString();
+        for (const char *secret : {"tok-7f3a9c", "tok-renewed-51", "Geheim", "583920"})
+            EXPECT_FALSE(envelope.body.contains(secret)) << envelope.body.toStdString();
         EXPECT_TRUE(envelope.body.contains("[Filtered]"));
     }
     EXPECT_EQ(firstException(collector.envelopes[0]).value("value").toString(),
@@ -111,6 +113,14 @@ TEST(SentryService, WithoutADsnNothingIsSentAndNothingFails) {
     }
     collector.settle();
     EXPECT_TRUE(collector.envelopes.isEmpty());
+}
+
+TEST(SentryService, AnUnencryptedAddressOfAnotherHostSwitchesReportingOff) {
+    SentryOptions options;
+    options.dsn = QStringLiteral("http://key@reports.example.com/1");
+    EXPECT_FALSE(SentryService(options).isEnabled());
+    options.dsn = QStringLiteral("https://key@reports.example.com/1");
+    EXPECT_TRUE(SentryService(options).isEnabled());
 }
 
 TEST(SentryService, ASendThatFailsIsDroppedQuietly) {

@@ -2,9 +2,11 @@
 
 #include "data/session_providers.h"
 #include "data/storage_providers.h"
+#include "features/records/failure_text.h"
 #include "infrastructure/network/server_exceptions.h"
 #include "observability/sentry_service_provider.h"
 #include "platform/async/start_detached.h"
+#include "platform/http/http_errors.h"
 
 AuthController::AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
                                std::function<void()> configDownloaded)
@@ -60,6 +62,9 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
         user = co_await m_loginService->performLogin(clientCode, password, save, username);
     } catch (const PlanoCloudLoginException &refused) {
         refusal = refused.message();
+    } catch (const InsecureConnectionException &) {
+        // A setting, not a fault of the app: the user is told, nothing is reported.
+        refusal = failureText(std::current_exception());
     } catch (...) {
         failure = std::current_exception();
     }

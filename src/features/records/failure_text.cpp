@@ -42,7 +42,13 @@ QString failureText(std::exception_ptr failure) {
     } catch (const HttpStatusException &status) {
         return QCoreApplication::translate("FailureTexts", "The server answered with an error (HTTP %1).")
             .arg(status.statusCode());
+    } catch (const InsecureConnectionException &) {
+        return QCoreApplication::translate("FailureTexts", "The connection to the portal is not encrypted.");
+    } catch (const ResponseTooLargeException &) {
+        return QCoreApplication::translate("FailureTexts", "The server's answer is too large.");
     } catch (const TransferStalledException &) {
+        return QCoreApplication::translate("FailureTexts", "The server did not answer in time.");
+    } catch (const TransferTimeLimitException &) {
         return QCoreApplication::translate("FailureTexts", "The server did not answer in time.");
     } catch (const TransportException &) {
         return QCoreApplication::translate("FailureTexts", "No connection to the server.");

@@ -3,6 +3,8 @@
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_reader.h"
 
+#include <QRegularExpression>
+
 #include <cstring>
 
 namespace {
@@ -16,7 +18,33 @@ bool startsEscaped(const QString &text) {
     return QStringView(text).sliced(i).startsWith(u"&lt;");
 }
 
-QString excerpt(const QString &text) {
+// The elements whose contents may hold the token, the password or the user's records.
+const QRegularExpression &secretElementPattern() {
+    // Greedy to the last closing tag, or to the end when the element is never closed, so that no
+    // part of a contents survives; a self-closing element holds nothing.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(<(response_data2|token|password|data)(\s[^>]*)?(?<!/)>(?:[\s\S]*</\1\s*>|[\s\S]*$))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+QString withoutSecretContents(QString text) {
+    QString result;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator matches = secretElementPattern().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString name = match.captured(1);
+        result += QStringView(text).sliced(from, match.capturedStart() - from);
+        result += u'<' + name + QStringLiteral(">[Filtered]</") + name + u'>';
+        from = match.capturedEnd();
+    }
+    result += QStringView(text).sliced(from);
+    return result;
+}
+
+QString excerpt(const QString &rawText) {
+    const QString text = withoutSecretContents(rawText);
     if (text.size() <= excerptLength)
         return text;
     QString cut = text.left(excerptLength);

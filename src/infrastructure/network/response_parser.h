@@ -12,7 +12,8 @@
 #include <stdexcept>
 
 // The response text is not XML. what() is the parser's message, " || ROH: " and the start of the
-// (repaired) text.
+// (repaired) text, with the contents of every response_data2, token, password and data element
+// replaced by "[Filtered]": the message travels into error reports.
 class ResponseFormatException : public std::runtime_error {
 public:
     explicit ResponseFormatException(const QString &message)

@@ -2,7 +2,10 @@
 
 // The only place where the app keeps secrets: the session token, the login password (when the
 // user chose to keep it) and the app-lock PIN, each under its own key of the platform's store.
+// Every secret written or read is remembered in the known secrets, so that the error reporter
+// can remove it from reports.
 
+#include "platform/known_secrets.h"
 #include "platform/services/secure_storage.h"
 
 #include <memory>
@@ -13,7 +16,8 @@ public:
     static constexpr const char *passwordKey = "login.password";
     static constexpr const char *lockPinKey = "applock.pin";
 
-    explicit SecureStore(std::shared_ptr<SecureStorage> storage);
+    explicit SecureStore(std::shared_ptr<SecureStorage> storage,
+                         std::shared_ptr<KnownSecrets> knownSecrets = runSecrets());
 
     QCoro::Task<std::optional<QString>> readToken();
     QCoro::Task<> writeToken(QString token);
@@ -28,5 +32,9 @@ public:
     QCoro::Task<> deleteLockPin();
 
 private:
+    QCoro::Task<std::optional<QString>> read(const char *key);
+    QCoro::Task<> write(const char *key, QString secret);
+
     std::shared_ptr<SecureStorage> m_storage;
+    std::shared_ptr<KnownSecrets> m_knownSecrets;
 };

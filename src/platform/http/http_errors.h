@@ -25,7 +25,26 @@ public:
     using TransportException::TransportException;
 };
 
-// The server answered with a status outside 200-299.
+// The transfer ran longer than the client's overall limit and was aborted.
+class TransferTimeLimitException : public TransportException {
+public:
+    using TransportException::TransportException;
+};
+
+// The answer grew beyond the client's size limit and was aborted.
+class ResponseTooLargeException : public TransportException {
+public:
+    using TransportException::TransportException;
+};
+
+// The address is neither https nor plain http to this machine: the request was not sent, since
+// it would carry the password or the token readable on the way.
+class InsecureConnectionException : public TransportException {
+public:
+    using TransportException::TransportException;
+};
+
+// The server answered with a status outside 200-299 (a redirect included: none is followed).
 class HttpStatusException : public TransportException {
 public:
     HttpStatusException(int statusCode, const QString &reason)

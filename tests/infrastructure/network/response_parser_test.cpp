@@ -93,6 +93,16 @@ TEST(ParseResponseXml, NonXmlFailsWithTheParserMessageAndTheStartOfTheText) {
         {QStringLiteral("<a>1</a><b>2</b>"), QStringLiteral("<a>1</a><b>2</b>")},
         // The excerpt is of the repaired text.
         {QStringLiteral("&lt;response&gt;&lt;oops"), QStringLiteral("<response><oops")},
+        // Secrets and records never reach the excerpt, closed or not, escaped or not, beyond its
+        // length or not.
+        {QStringLiteral("<response><response_code>200</response_code><response_data2>tok-9</response_data2>"
+                        "<data><user><password>pw</password></user><data>x</data></data></response>\n<b>Warn</b>"),
+         QStringLiteral("<response><response_code>200</response_code><response_data2>[Filtered]</response_data2>"
+                        "<data>[Filtered]</data></response>\n<b>Warn</b>")},
+        {QStringLiteral("&lt;r&gt;&lt;TOKEN a=\"1\"&gt;tok-9&lt;/TOKEN &gt;&lt;token/&gt;&lt;password&gt;pw&lt;/r"),
+         QStringLiteral("<r><TOKEN>[Filtered]</TOKEN><token/><password>[Filtered]</password>")},
+        {QStringLiteral("<r><response_data2>") + QString(700, u'x') + QStringLiteral("</response_data2>"),
+         QStringLiteral("<r><response_data2>[Filtered]</response_data2>")},
     };
     for (const Case &c : cases) {
         try {

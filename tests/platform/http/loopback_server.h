@@ -34,6 +34,8 @@ struct LoopbackAnswer {
     bool stall = false;
     // Sends the body one byte per interval instead of at once.
     int trickleMs = 0;
+    // Sent as the Location header when not empty.
+    QByteArray location;
 };
 
 class LoopbackServer : public QObject {
@@ -88,8 +90,9 @@ private:
         if (answer.stall)
             return;
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + answer.reason +
-                      "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(answer.body.size()) + "\r\n\r\n");
+                      "\r\nContent-Type: text/plain; charset=utf-8\r\n" +
+                      (answer.location.isEmpty() ? QByteArray() : "Location: " + answer.location + "\r\n") +
+                      "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n");
         if (answer.trickleMs <= 0) {
             socket->write(answer.body);
             return;

@@ -4,6 +4,8 @@
 #include "loopback_server.h"
 #include "support/run_task.h"
 
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -83,12 +85,87 @@ TEST_F(NetworkHttpClientTest, RefusedConnectionFailsAsTransportError) {
     }
 }
 
+TEST_F(NetworkHttpClientTest, RedirectIsAFailureAndTheBodyStaysWithTheHostAsked) {
+    LoopbackServer elsewhere;
+    for (const int status : {301, 302, 307, 308}) {
+        server.answer.status = status;
+        server.answer.location = elsewhere.url(QStringLiteral("/collect")).toEncoded();
+        try {
+            runTask(client.post(server.url(), "password=geheim", {}));
+            ADD_FAILURE() << "redirect " << status << " was followed";
+        } catch (const HttpStatusException &error) {
+            EXPECT_EQ(error.statusCode(), status);
+        }
+    }
+    EXPECT_TRUE(elsewhere.lastRequest.method.isEmpty());
+}
+
+TEST_F(NetworkHttpClientTest, AnswerAboveTheSizeLimitFails) {
+    NetworkHttpClient limited({}, NetworkHttpClient::defaultStallLimit, NetworkHttpClient::defaultTimeLimit, 1000);
+    server.answer.body = QByteArray(1000, 'a');
+    EXPECT_EQ(runTask(limited.get(server.url(), {}, {})).body.size(), 1000);
+
+    server.answer.body = QByteArray(1001, 'a');
+    EXPECT_THROW(runTask(limited.get(server.url(), {}, {})), ResponseTooLargeException);
+    limited.clearConnectionCache();
+}
+
+// Plain http to another host goes through a proxy here, the loopback server: whatever the client
+// sent on would arrive there.
+TEST(NetworkHttpClientSecurity, OnlyHttpsOrPlainHttpToLoopbackIsSent) {
+    LoopbackServer proxy;
+    proxy.answer.status = 403;
+    NetworkHttpClient client({}, std::chrono::seconds(5));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(proxy.url().port())));
+
+    for (const char *address : {"http://portal.example.com/interfaces/p.php", "http://10.1.2.3/p.php",
+                                "http://127.0.0.1.example.com/p.php", "ftp://portal.example.com/p.php",
+                                "file:///etc/passwd"}) {
+        EXPECT_THROW(runTask(client.post(QUrl(QString::fromLatin1(address)), "password=geheim", {}), 10000),
+                     InsecureConnectionException)
+            << address;
+        EXPECT_THROW(runTask(client.get(QUrl(QString::fromLatin1(address)), {}, {}), 10000),
+                     InsecureConnectionException)
+            << address;
+    }
+    EXPECT_TRUE(proxy.lastRequest.method.isEmpty()) << proxy.lastRequest.target.toStdString();
+
+    // The same way, https is sent.
+    EXPECT_THROW(runTask(client.post(QUrl(QStringLiteral("https://portal.example.com/p.php")), "x", {}), 10000),
+                 TransportException);
+    EXPECT_EQ(proxy.lastRequest.method, "CONNECT");
+
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    client.clearConnectionCache();
+}
+
+TEST(NetworkHttpClientSecurity, LoopbackAddressesAreTheOnlyPlainHttpAllowed) {
+    for (const char *address : {"https://portal.example.com/p.php", "http://127.0.0.1:8080/p.php",
+                                "http://127.1.2.3/p.php", "http://localhost:8080/p.php", "http://[::1]:8080/p.php"})
+        EXPECT_TRUE(NetworkHttpClient::isSecureEnough(QUrl(QString::fromLatin1(address)))) << address;
+    for (const char *address : {"http://portal.example.com/p.php", "http://192.168.0.10/p.php", "http://[::2]/p.php",
+                                "http://localhost.example.com/p.php", "https:///p.php", "p.php"})
+        EXPECT_FALSE(NetworkHttpClient::isSecureEnough(QUrl(QString::fromLatin1(address)))) << address;
+}
+
 TEST(NetworkHttpClientStall, SilentServerFailsAfterTheStallLimit) {
     LoopbackServer server;
     server.answer.stall = true;
     NetworkHttpClient client({}, std::chrono::milliseconds(300));
 
     EXPECT_THROW(runTask(client.post(server.url(), "x", {}), 10000), TransferStalledException);
+    client.clearConnectionCache();
+}
+
+TEST(NetworkHttpClientStall, SteadyTransferFailsAfterTheOverallLimit) {
+    LoopbackServer server;
+    server.answer.body = QByteArray(100, 'a');
+    server.answer.trickleMs = 50;
+    NetworkHttpClient client({}, std::chrono::milliseconds(400), std::chrono::milliseconds(600));
+
+    EXPECT_THROW(runTask(client.get(server.url(), {}, {}), 10000), TransferTimeLimitException);
     client.clearConnectionCache();
 }
 

@@ -1,5 +1,7 @@
 #include "sim_client.h"
 
+#include "planocloud_sim/admin.h"
+
 namespace simtest {
 namespace {
 
@@ -28,9 +30,43 @@ TEST_F(CollectorAndAdminTest, ErrorReportEnvelopesAreKeptWithTheirItems) {
     EXPECT_TRUE(sim.errorReports().empty());
 }
 
+TEST_F(CollectorAndAdminTest, TheCollectorKeepsTheNewestThousandReports) {
+    for (int i = 0; i < 1005; ++i) {
+        const auto result = client->Post("/api/1/store/", "{\"message\":\"report " + std::to_string(i) + "\"}",
+                                         "application/json");
+        ASSERT_TRUE(result);
+    }
+    const auto reports = sim.errorReports();
+    ASSERT_EQ(reports.size(), 1000u);
+    EXPECT_TRUE(reports.front().contains("report 5\""));
+    EXPECT_TRUE(reports.back().contains("report 1004\""));
+}
+
+TEST_F(CollectorAndAdminTest, AdminRequestsWithoutTheHeaderOrForAnotherHostAreRefused) {
+    const httplib::Params params = {{"tenant", "demo"}, {"key", "zrwkp.x"}, {"value", "1"}};
+    const auto status = [&](const httplib::Headers &headers) {
+        const auto result = client->Post("/admin/config", headers, params);
+        return result ? result->status : 0;
+    };
+    const std::string port = std::to_string(sim.port());
+    EXPECT_EQ(status({}), 403);
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "0"}}), 403);
+    // A page of another site whose name resolves to the loopback still names its own host.
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "1"}, {"Host", "evil.example:" + port}}), 403);
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "1"}, {"Host", "127.0.0.1.evil.example"}}), 403);
+    const auto reports = client->Get("/admin/error-reports");
+    ASSERT_TRUE(reports);
+    EXPECT_EQ(reports->status, 403);
+    EXPECT_FALSE(sim.admin().config("demo", "zrwkp.x").has_value());
+
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "1"}, {"Host", "localhost:" + port}}), 200);
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "1"}, {"Host", "[::1]:" + port}}), 200);
+    EXPECT_EQ(status({{planocloud::adminHeaderName, "1"}}), 200);
+}
+
 TEST_F(CollectorAndAdminTest, AdminRequestsOnLoopbackChangeWhatTheNextRequestSees) {
     const auto admin = [&](const std::string &path, const httplib::Params &params) {
-        const auto result = client->Post(path.c_str(), params);
+        const auto result = client->Post(path.c_str(), {{planocloud::adminHeaderName, "1"}}, params);
         return result ? result->status : 0;
     };
     EXPECT_EQ(admin("/admin/config", {{"tenant", "demo"}, {"key", "ZRWKP.Planotime.AllowNew"}, {"value", "1"}}), 200);

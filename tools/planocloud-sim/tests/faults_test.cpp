@@ -66,6 +66,15 @@ TEST_F(FaultsTest, BrokenAnswersComeAsSwitched) {
     EXPECT_EQ(malformed.status, 200);
     EXPECT_FALSE(malformed.parsed);
 
+    sim.faults().trailingText("demo", "GET_ZRWKP_CONFIGDATA", 1);
+    const Answer trailing = configData();
+    EXPECT_EQ(trailing.status, 200);
+    EXPECT_NE(trailing.body.find("<response_code>200</response_code>"), std::string::npos);
+    ASSERT_NE(trailing.body.find("</response>"), std::string::npos);
+    const auto warning = trailing.body.find("<b>Warning</b>");
+    ASSERT_NE(warning, std::string::npos);
+    EXPECT_GT(warning, trailing.body.find("</response>"));
+
     sim.faults().httpStatus("demo", "GET_ZRWKP_CONFIGDATA", 500, 1);
     EXPECT_EQ(configData().status, 500);
 

@@ -11,6 +11,10 @@ namespace store {
 class Database;
 }
 
+// Every admin request over HTTP carries this header with the value "1", and a Host header that
+// names the loopback ("127.0.0.1:<port>", "localhost:<port>", "[::1]:<port>").
+inline constexpr const char *adminHeaderName = "X-Sim-Admin";
+
 // Changes the data between requests, for tests and for the admin requests on loopback. Every
 // operation throws std::invalid_argument for an unknown tenant or user and takes effect with
 // the next request.

@@ -18,6 +18,7 @@ enum class FaultKind {
     emptyBody,         // answer HTTP 200 with an empty body
     delay,             // wait before answering (then the next matching fault or the real answer)
     lostAnswer,        // run the request (a save is stored), then answer the given HTTP status instead
+    trailingText,      // send the real answer followed by a script's warning, which no XML parser takes
 };
 
 struct Fault {
@@ -51,6 +52,10 @@ public:
     // failure for a request the server carried out, as when an answer is lost on the way.
     void loseAnswer(const std::string &tenant, const std::string &requestType, int status = 500,
                     int times = -1);
+
+    // The real answer, then a second element after the envelope, as a portal script that prints a
+    // warning after its output sends it.
+    void trailingText(const std::string &tenant, const std::string &requestType, int times = -1);
 
     void add(const std::string &tenant, const std::string &requestType, Fault fault);
     // Removes the faults of a tenant ("" = every fault).

@@ -20,6 +20,38 @@ bool fromLoopback(const httplib::Request &request) {
     return text::startsWith(address, "127.") || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
+// The Host header without its port names the loopback: a page of another site whose name was
+// made to resolve to 127.0.0.1 still sends its own name.
+bool addressedToLoopback(const httplib::Request &request) {
+    std::string host = text::lower(request.get_header_value("Host"));
+    if (text::startsWith(host, "[")) {
+        const auto end = host.find(']');
+        host = end == std::string::npos ? std::string() : host.substr(1, end - 1);
+    } else if (const auto colon = host.find(':'); colon != std::string::npos) {
+        host = host.substr(0, colon);
+    }
+    const bool dottedNumbers = host.find_first_not_of("0123456789.") == std::string::npos;
+    return host == "localhost" || host == "::1" || (text::startsWith(host, "127.") && dottedNumbers);
+}
+
+// A page in a browser cannot send a custom header across origins without a preflight, which
+// this server never answers; together with the Host check no web page can drive it.
+bool adminAllowed(const httplib::Request &request, httplib::Response &response) {
+    if (!fromLoopback(request) || !addressedToLoopback(request)) {
+        response.status = 403;
+        response.set_content("Admin-Anfragen sind nur über die Loopback-Schnittstelle erlaubt.",
+                             "text/plain; charset=utf-8");
+        return false;
+    }
+    if (request.get_header_value(adminHeaderName) != "1") {
+        response.status = 403;
+        response.set_content(std::string("Admin-Anfragen brauchen den Header ") + adminHeaderName + ": 1.",
+                             "text/plain; charset=utf-8");
+        return false;
+    }
+    return true;
+}
+
 std::string param(const httplib::Request &request, const char *name) {
     return request.get_param_value(name);
 }
@@ -37,11 +69,8 @@ int intParam(const httplib::Request &request, const char *name, int fallback) {
 void adminAction(httplib::Server &server, const char *path,
                  std::function<std::string(const httplib::Request &)> action) {
     server.Post(path, [action](const httplib::Request &request, httplib::Response &response) {
-        if (!fromLoopback(request)) {
-            response.status = 403;
-            response.set_content("Admin-Anfragen sind nur über die Loopback-Schnittstelle erlaubt.", "text/plain; charset=utf-8");
+        if (!adminAllowed(request, response))
             return;
-        }
         try {
             response.set_content(action(request), "text/plain; charset=utf-8");
         } catch (const std::exception &error) {
@@ -60,6 +89,7 @@ FaultKind faultKind(const std::string &name) {
     if (name == "empty-body") return FaultKind::emptyBody;
     if (name == "delay") return FaultKind::delay;
     if (name == "lost-answer") return FaultKind::lostAnswer;
+    if (name == "trailing-text") return FaultKind::trailingText;
     throw std::invalid_argument("unknown fault kind: " + name);
 }
 
@@ -123,10 +153,8 @@ void registerAdminRoutes(httplib::Server &server, AdminApi &admin, FaultSwitches
         return std::string("ok");
     });
     server.Get("/admin/error-reports", [&errors](const httplib::Request &request, httplib::Response &response) {
-        if (!fromLoopback(request)) {
-            response.status = 403;
+        if (!adminAllowed(request, response))
             return;
-        }
         pugi::xml_document document;
         pugi::xml_node list = document.append_child("errorreports");
         for (const ErrorReport &report : errors.reports()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace planocloud {
 
@@ -45,6 +46,8 @@ std::string readLine(const std::string &body, std::size_t &position) {
 
 void ErrorCollector::add(ErrorReport report) {
     std::lock_guard guard(m_mutex);
+    if (m_reports.size() >= capacity)
+        m_reports.erase(m_reports.begin(), m_reports.begin() + std::ptrdiff_t(m_reports.size() - capacity + 1));
     m_reports.push_back(std::move(report));
 }
 

@@ -2,6 +2,7 @@
 
 #include "planocloud_sim/error_report.h"
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@
 namespace planocloud {
 
 // Keeps what arrives at the error-report endpoints ("/api/<project>/envelope/" and
-// "/api/<project>/store/") so that tests can assert on it.
+// "/api/<project>/store/") so that tests can assert on it: the newest `capacity` reports, so
+// that a client sending without end cannot fill the memory.
 class ErrorCollector {
 public:
+    static constexpr std::size_t capacity = 1000;
+
     void add(ErrorReport report);
     std::vector<ErrorReport> reports() const;
     void clear();

@@ -42,6 +42,10 @@ void FaultSwitches::malformedXml(const std::string &tenant, const std::string &r
     add(tenant, requestType, Fault{FaultKind::malformedXml, {}, {}, 500, {}, times});
 }
 
+void FaultSwitches::trailingText(const std::string &tenant, const std::string &requestType, int times) {
+    add(tenant, requestType, Fault{FaultKind::trailingText, {}, {}, 500, {}, times});
+}
+
 void FaultSwitches::httpStatus(const std::string &tenant, const std::string &requestType, int status, int times) {
     add(tenant, requestType, Fault{FaultKind::httpStatus, {}, {}, status, {}, times});
 }

@@ -30,6 +30,7 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
 
     bool escape = false;
     bool dropToken = false;
+    bool trailing = false;
     std::optional<int> lostStatus;
     for (const Fault &fault : m_faults.take(envelope.tenant, envelope.requestType)) {
         if (lostStatus)
@@ -55,6 +56,9 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
         case FaultKind::lostAnswer:
             lostStatus = fault.httpStatus;
             continue;
+        case FaultKind::trailingText:
+            trailing = true;
+            continue;
         }
     }
 
@@ -69,6 +73,8 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
     if (reply.fileBytes && reply.code == "200")
         return {200, *reply.fileBytes, "application/octet-stream"};
     std::string xml = reply.toXml(date);
+    if (trailing)
+        xml += trailingWarning;
     return {200, escape ? text::htmlEscape(xml) : std::move(xml)};
 }
 

@@ -43,4 +43,8 @@ private:
 inline constexpr const char *malformedAnswer =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?><response><response_code>200</response_code><data><joblist><job><id>1</i";
 
+inline constexpr const char *trailingWarning =
+    "\n<br />\n<b>Warning</b>:  Cannot modify header information - headers already sent in "
+    "<b>/var/www/interfaces/planocloud_zrwkp_v1.php</b> on line <b>212</b><br />\n";
+
 } // namespace planocloud
