@@ -450,6 +450,10 @@
         <source>Authenticate to unlock the app</source>
         <translation>Zum Entsperren der App authentifizieren</translation>
     </message>
+    <message>
+        <source>Next try in %1 s</source>
+        <translation>Nächster Versuch in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>LoginScreen</name>

@@ -28,6 +28,9 @@ std::optional<QString> redirectFor(AuthStatus auth, const QString &location) {
 std::optional<QString> coverFor(AppLockStatus lock, AuthStatus auth) {
     if (lock == AppLockStatus::locked)
         return covers::lock;
+    // Until the lock's settings are read, the pages of a session count as locked.
+    if (lock == AppLockStatus::unknown && (auth == AuthStatus::loggedIn || auth == AuthStatus::sessionEnded))
+        return covers::lock;
     if (auth == AuthStatus::sessionEnded)
         return covers::login;
     return std::nullopt;

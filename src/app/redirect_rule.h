@@ -12,9 +12,9 @@
 // is (or was, until the server ended the session). None keeps the location.
 std::optional<QString> redirectFor(AuthStatus auth, const QString &location);
 
-// What covers the pages without replacing them: the lock screen while the app is locked, else
-// the login form while the session the server ended waits for the user to log in again. None
-// shows the pages.
+// What covers the pages without replacing them: the lock screen while the app is locked (or, over
+// a session's pages, while the lock is not yet evaluated), else the login form while the session
+// the server ended waits for the user to log in again. None shows the pages.
 std::optional<QString> coverFor(AppLockStatus lock, AuthStatus auth);
 
 namespace routes {

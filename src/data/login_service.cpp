@@ -11,6 +11,8 @@
 #include "platform/known_secrets.h"
 #include "platform/services/package_info.h"
 
+#include <exception>
+
 namespace {
 
 const QString clientCodeKey = QStringLiteral("login.clientcode");
@@ -66,6 +68,10 @@ QCoro::Task<> LoginService::logout() const {
 
 QCoro::Task<SavedCredentials> LoginService::savedCredentials() const {
     return readSavedCredentials(m_parts);
+}
+
+QCoro::Task<> LoginService::forgetCredentials() const {
+    return forget(m_parts);
 }
 
 QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCode, QString password,
@@ -203,6 +209,27 @@ QCoro::Task<SavedCredentials> LoginService::readSavedCredentials(SharedParts par
     QCoro::Task<std::optional<QString>> readingPassword = parts->secureStore->readPassword();
     credentials.password = (co_await readingPassword).value_or(QString());
     co_return credentials;
+}
+
+QCoro::Task<> LoginService::forget(SharedParts parts) {
+    parts->session->saveCredentials = false;
+    parts->session->password.clear();
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<> deleting = parts->secureStore->deletePassword();
+        co_await deleting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        QCoro::Task<> storing = parts->database->setConfig(saveCredentialsKey, flagText(false));
+        co_await storing;
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> LoginService::persistUser(SharedParts parts, CurrentUser user) {

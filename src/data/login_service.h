@@ -41,6 +41,10 @@ public:
     // Ends the session; the server's answer does not matter. Kept credentials stay.
     QCoro::Task<> logout() const;
     QCoro::Task<SavedCredentials> savedCredentials() const;
+    // Drops the kept password and the choice to keep it, from memory, the secure store and the
+    // table; the session itself stays. Both stores are tried even when one fails; the first
+    // failure is then thrown.
+    QCoro::Task<> forgetCredentials() const;
 
     const std::shared_ptr<AppSession> &session() const { return m_parts->session; }
 
@@ -62,6 +66,7 @@ private:
     static QCoro::Task<> downloadConfig(SharedParts parts);
     static QCoro::Task<> endSession(SharedParts parts);
     static QCoro::Task<SavedCredentials> readSavedCredentials(SharedParts parts);
+    static QCoro::Task<> forget(SharedParts parts);
     static QCoro::Task<> persistUser(SharedParts parts, CurrentUser user);
     static QCoro::Task<> clearLogin(SharedParts parts);
 

@@ -79,9 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The lock wins over everything, the login form of an ended session included.
         CoverCase{locked, in, "/lock"}, CoverCase{locked, out, "/lock"}, CoverCase{locked, checking, "/lock"},
         CoverCase{locked, ended, "/lock"},
+        // Until the lock is evaluated, a session's pages count as locked.
+        CoverCase{notEvaluated, in, "/lock"}, CoverCase{notEvaluated, ended, "/lock"},
         // An ended session waits under the login form.
-        CoverCase{unlocked, ended, "/login"}, CoverCase{notEvaluated, ended, "/login"},
+        CoverCase{unlocked, ended, "/login"},
         // Otherwise the pages show.
-        CoverCase{unlocked, in, ""}, CoverCase{unlocked, out, ""}, CoverCase{notEvaluated, checking, ""}));
+        CoverCase{unlocked, in, ""}, CoverCase{unlocked, out, ""}, CoverCase{notEvaluated, checking, ""},
+        CoverCase{notEvaluated, out, ""}));
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
         runTask(lock->setLockDelayMinutes(0));
         const auto controller = app->container().read(appLockProvider.notifier());
         controller->markLeft();
-        runTask(controller->lockIfDelayPassed());
+        controller->lockIfDelayPassed();
     }
 
     void unlock() {

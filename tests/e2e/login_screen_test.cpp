@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -180,6 +182,65 @@ TEST_F(LoginScreenTest, PrefillsKeptCredentialsButKeepsATypedTenantCode) {
     auto *untouched = new LoginScreen(*app, &window);
     ASSERT_TRUE(waitUntil([&] { return untouched->saveCheckBox()->isChecked(); }));
     EXPECT_EQ(untouched->clientCodeField()->text(), tenant);
+}
+
+// How the password field's text can leave it: shown by the eye button, or copied.
+struct PasswordExposure {
+    bool revealed;
+    QString copied;
+    bool eyeOffered;
+};
+
+PasswordExposure exposureOf(AppInputField &field) {
+    auto *eye = field.findChild<QToolButton *>();
+    PasswordExposure exposure{false, QString(), eye && !eye->isHidden()};
+    if (exposure.eyeOffered)
+        QTest::mouseClick(eye, Qt::LeftButton);
+    exposure.revealed = field.lineEdit()->echoMode() == QLineEdit::Normal;
+    QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
+    field.lineEdit()->selectAll();
+    field.lineEdit()->copy();
+    QTest::keyClick(field.lineEdit(), Qt::Key_C, Qt::ControlModifier);
+    field.lineEdit()->deselect();
+    exposure.copied = QApplication::clipboard()->text() == QStringLiteral("clipboard before")
+                          ? QString()
+                          : QApplication::clipboard()->text();
+    return exposure;
+}
+
+TEST_F(LoginScreenTest, AKeptPasswordCannotBeShownOrCopiedUntilItIsDeleted) {
+    startApp();
+    runTask(auth()->login(tenant, password, true, username));
+    runTask(auth()->logout());
+    screen = new LoginScreen(*app, &window);
+    window.resize(480, 800);
+    screen->resize(window.size());
+    window.show();
+    AppInputField &field = *screen->passwordField();
+    ASSERT_TRUE(waitUntil([&] { return field.text() == password; }));
+
+    const PasswordExposure filled = exposureOf(field);
+    EXPECT_FALSE(filled.eyeOffered);
+    EXPECT_FALSE(filled.revealed);
+    EXPECT_TRUE(filled.copied.isEmpty()) << filled.copied.toStdString();
+    field.setTextHidden(false);
+    EXPECT_TRUE(field.isTextHidden()) << "not even by the field's own switch";
+    ASSERT_EQ(field.text(), password);
+
+    // Deleted key by key, then shown: undoing must not bring the kept password back in clear.
+    field.lineEdit()->setFocus();
+    field.lineEdit()->end(false);
+    for (qsizetype i = 0; i < password.size(); ++i)
+        QTest::keyClick(field.lineEdit(), Qt::Key_Backspace);
+    ASSERT_TRUE(field.text().isEmpty());
+    QTest::keyClicks(field.lineEdit(), QStringLiteral("typed"));
+    const PasswordExposure typed = exposureOf(field);
+    EXPECT_TRUE(typed.eyeOffered);
+    EXPECT_TRUE(typed.revealed);
+    EXPECT_EQ(typed.copied, QStringLiteral("typed")) << "what the user typed is theirs";
+    for (int i = 0; i < 20; ++i)
+        field.lineEdit()->undo();
+    EXPECT_FALSE(field.text().contains(password)) << field.text().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "features/lock/app_lifecycle_hook.h"
 
 #include "features/lock/app_lock_controller.h"
-#include "platform/async/start_detached.h"
 #include "platform/providers/provider_errors.h"
 
 #include <QEvent>
@@ -19,8 +18,7 @@ void AppLifecycleHook::apply(AppLifecycleState state) {
         m_container.read(appLockProvider.notifier())->markLeft();
         break;
     case AppLifecycleState::resumed:
-        startDetached(m_container.read(appLockProvider.notifier())->lockIfDelayPassed(),
-                      QStringLiteral("appLock/resumed"));
+        m_container.read(appLockProvider.notifier())->lockIfDelayPassed();
         break;
     case AppLifecycleState::inactive:
     case AppLifecycleState::detached:

@@ -1,22 +1,30 @@
 #include "features/lock/app_lock_controller.h"
 
+#include "data/session_providers.h"
 #include "features/login/auth_controller.h"
 #include "models/clock.h"
 #include "platform/async/start_detached.h"
 
+#include <exception>
 #include <utility>
 
 AppLockController::AppLockController(std::shared_ptr<AppLockService> service,
                                      std::shared_ptr<BiometricService> biometrics,
-                                     std::function<QCoro::Task<>()> logout)
+                                     std::function<QCoro::Task<>()> signOut)
     : StateNotifier(AppLockStatus::unknown), m_service(std::move(service)), m_biometrics(std::move(biometrics)),
-      m_logout(std::move(logout)) {}
+      m_signOut(std::move(signOut)) {}
 
 QCoro::Task<> AppLockController::evaluate() {
     const auto self = shared_from_this();
-    bool lock = co_await m_service->isEnabled();
-    if (lock)
-        lock = co_await m_service->hasPin();
+    bool lock = true;
+    try {
+        co_await m_service->isEnabled();
+        co_await m_service->lockDelayMinutes();
+        co_await m_service->restoreFailures();
+        lock = m_service->knownSettings().pinStored.value_or(true);
+    } catch (...) {
+        // A store that cannot be read, or a keyring prompt the user cancelled, keeps the app locked.
+    }
     setState(lock ? AppLockStatus::locked : AppLockStatus::unlocked);
 }
 
@@ -24,18 +32,17 @@ void AppLockController::markLeft() {
     m_leftAt = Clock::now();
 }
 
-QCoro::Task<> AppLockController::lockIfDelayPassed() {
-    const auto self = shared_from_this();
+void AppLockController::lockIfDelayPassed() {
     const std::optional<QDateTime> left = std::exchange(m_leftAt, std::nullopt);
     if (!left || state() == AppLockStatus::locked)
-        co_return;
-    if (!co_await m_service->isEnabled())
-        co_return;
-    if (!co_await m_service->hasPin())
-        co_return;
-    const int delayMinutes = co_await m_service->lockDelayMinutes();
-    if (delayMinutes > 0 && left->secsTo(Clock::now()) < qint64(delayMinutes) * 60)
-        co_return;
+        return;
+    const KnownLockSettings &known = m_service->knownSettings();
+    // Without a PIN there is nothing to unlock with, so there is no lock.
+    if (known.pinStored == false)
+        return;
+    const int delayMinutes = known.delayMinutes.value_or(0);
+    if (known.pinStored.has_value() && delayMinutes > 0 && left->secsTo(Clock::now()) < qint64(delayMinutes) * 60)
+        return;
     setState(AppLockStatus::locked);
 }
 
@@ -68,26 +75,49 @@ QCoro::Task<bool> AppLockController::tryBiometricUnlock(QString reason) {
 
 QCoro::Task<> AppLockController::abandonAfterMaxFails() {
     const auto self = shared_from_this();
-    co_await m_service->setEnabled(false);
+    std::exception_ptr failure;
+    try {
+        co_await m_service->setEnabled(false);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Signing out runs even when the lock could not be switched off: the session must end.
+    try {
+        if (m_signOut)
+            co_await m_signOut();
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
     setState(AppLockStatus::unlocked);
-    if (m_logout)
-        co_await m_logout();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 namespace {
 
-QCoro::Task<> logoutOf(Ref owner) {
+QCoro::Task<> signOutOf(Ref owner) {
     if (!owner.isAlive())
         co_return;
+    const std::shared_ptr<LoginService> loginService = owner.read(loginServiceProvider);
     const std::shared_ptr<AuthController> auth = owner.read(authControllerProvider.notifier());
+    // The logout runs even when forgetting failed half-way; the failure is reported after it.
+    std::exception_ptr failure;
+    try {
+        co_await loginService->forgetCredentials();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     co_await auth->logout();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 std::shared_ptr<AppLockController> newAppLockController(Ref &ref) {
     const Ref owner = ref;
     auto controller = std::make_shared<AppLockController>(ref.read(appLockServiceProvider),
                                                           ref.read(biometricServiceProvider),
-                                                          [owner] { return logoutOf(owner); });
+                                                          [owner] { return signOutOf(owner); });
     startDetached(controller->evaluate(), QStringLiteral("appLock/evaluate"));
     return controller;
 }

@@ -2,6 +2,7 @@
 
 #include "features/lock/app_lock_controller.h"
 #include "l10n/l10n.h"
+#include "models/clock.h"
 #include "platform/async/object_guard.h"
 #include "platform/async/start_detached.h"
 #include "ui_kit/components/app_form_text_field.h"
@@ -12,6 +13,7 @@
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
@@ -21,11 +23,13 @@
 namespace {
 
 constexpr int lockIconSize = 56;
+constexpr int waitTickMs = 200;
 
 } // namespace
 
 LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
-    : Page(parent), m_controller(container.read(appLockProvider.notifier())), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton) {
+    : Page(parent), m_controller(container.read(appLockProvider.notifier())), m_pin(new AppFormTextField), m_unlock(new AppPrimaryButton), m_biometric(new AppSecondaryButton),
+      m_wait(new AppText({}, AppTextVariant::light, Qt::AlignCenter)), m_waitTicks(new QTimer(this)) {
     setObjectName(QStringLiteral("LockScreen"));
     // No scaffold here: the page paints the page background itself.
     setAttribute(Qt::WA_StyledBackground);
@@ -44,6 +48,10 @@ LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
     m_pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), m_pin));
     m_pin->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     m_biometric->hide();
+    m_wait->hide();
+    // Often enough that the seconds shown never lag by one.
+    m_waitTicks->setInterval(waitTickMs);
+    connect(m_waitTicks, &QTimer::timeout, this, &LockScreen::showWait);
 
     auto *column = new QWidget;
     column->setMaximumWidth(maxContentWidth);
@@ -55,6 +63,7 @@ LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
     columnLayout->addWidget(hint);
     columnLayout->addSpacing(12);
     columnLayout->addWidget(m_pin);
+    columnLayout->addWidget(m_wait);
     columnLayout->addWidget(m_unlock);
     columnLayout->addWidget(m_biometric);
 
@@ -77,6 +86,7 @@ LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
         m_pin->setAccessibleName(tr("Enter PIN"));
         m_unlock->setLabel(tr("Unlock"));
         m_biometric->setLabel(tr("Unlock with biometrics"));
+        showWait();
     });
 
     connect(m_pin, &QLineEdit::returnPressed, this, [this] { startDetached(submit(), QStringLiteral("lock/unlock")); });
@@ -90,6 +100,7 @@ LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
 void LockScreen::showEvent(QShowEvent *event) {
     Page::showEvent(event);
     m_pin->setFocus();
+    showWait();
     if (m_biometricsOffered)
         return;
     m_biometricsOffered = true;
@@ -103,9 +114,26 @@ void LockScreen::setBusy(bool busy) {
     m_biometric->setEnabled(!busy);
 }
 
+void LockScreen::showWait() {
+    const std::optional<QDateTime> nextTry = m_controller->service()->nextTryAt();
+    const qint64 msLeft = nextTry ? Clock::now().msecsTo(*nextTry) : 0;
+    const bool waiting = msLeft > 0;
+    if (waiting) {
+        m_wait->setText(tr("Next try in %1 s").arg((msLeft + 999) / 1000));
+        if (!m_waitTicks->isActive())
+            m_waitTicks->start();
+    } else {
+        m_waitTicks->stop();
+    }
+    m_wait->setVisible(waiting);
+    if (!m_busy)
+        m_unlock->setEnabled(!waiting);
+}
+
 QCoro::Task<> LockScreen::submit() {
     const QString pin = m_pin->text().trimmed();
-    if (pin.isEmpty() || m_busy)
+    // During the wait the entry stays for when it ends.
+    if (pin.isEmpty() || m_busy || m_controller->service()->isWaiting())
         co_return;
     const ObjectGuard guard(this);
     const std::shared_ptr<AppLockController> controller = m_controller;
@@ -130,6 +158,7 @@ QCoro::Task<> LockScreen::submit() {
         co_return;
     m_pin->clear();
     setBusy(false);
+    showWait();
 }
 
 QCoro::Task<> LockScreen::offerBiometrics() {

@@ -110,6 +110,7 @@ LoginScreen::LoginScreen(ProviderContainer &container, QWidget *parent)
     });
 
     connect(m_loginButton, &QAbstractButton::clicked, this, &LoginScreen::submit);
+    connect(m_password->lineEdit(), &QLineEdit::textChanged, this, &LoginScreen::allowRevealOnceEmptied);
     setTabOrder(m_clientCode->lineEdit(), m_username->lineEdit());
     setTabOrder(m_username->lineEdit(), m_password->lineEdit());
     setTabOrder(m_password->lineEdit(), m_loginButton);
@@ -138,8 +139,12 @@ QCoro::Task<> LoginScreen::prefill() {
     if (saved.save) {
         if (m_username->text().isEmpty())
             m_username->setText(saved.username);
-        if (m_password->text().isEmpty())
+        if (m_password->text().isEmpty() && !saved.password.isEmpty()) {
+            // A kept password is for logging in, not for reading: whoever holds the device may
+            // not be the one who typed it.
+            m_password->setRevealAllowed(false);
             m_password->setText(saved.password);
+        }
         m_save->setChecked(true);
     }
     if (!typedNothing)
@@ -156,6 +161,15 @@ QCoro::Task<> LoginScreen::prefill() {
     const QWidget *focused = QApplication::focusWidget();
     if (!focused || focused == m_clientCode->lineEdit())
         first->setFocus();
+}
+
+void LoginScreen::allowRevealOnceEmptied(const QString &password) {
+    if (!password.isEmpty() || m_password->isRevealAllowed())
+        return;
+    // Setting the text drops the field's undo steps, which could bring the kept password back
+    // once it shows in clear.
+    m_password->setText(QString());
+    m_password->setRevealAllowed(true);
 }
 
 void LoginScreen::keyPressEvent(QKeyEvent *event) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The login form (route "/login"): tenant code, user name and password, prefilled from the kept
-// credentials. Logging in goes through the AuthController; the router leaves the screen once the
-// user is logged in, so success needs nothing here.
+// credentials. A kept password cannot be shown: the eye button returns only once it is deleted.
+// Logging in goes through the AuthController; the router leaves the screen once the user is
+// logged in, so success needs nothing here.
 
 #include "features/login/auth_state.h"
 // The navigator too: Page::navigator() needs its complete type wherever a page header is compiled.
@@ -39,6 +40,8 @@ protected:
 
 private:
     QCoro::Task<> prefill();
+    // The eye button comes back once a filled-in password was deleted.
+    void allowRevealOnceEmptied(const QString &password);
     void showState(const AuthState &state);
     void showLoginError(const QString &message);
     QString missingEntryMessage(const QString &clientCode, const QString &username, const QString &password) const;

@@ -36,3 +36,15 @@ QCoro::Task<> SecureStore::deletePassword() { return m_storage->remove(QString::
 QCoro::Task<std::optional<QString>> SecureStore::readLockPin() { return read(lockPinKey); }
 QCoro::Task<> SecureStore::writeLockPin(QString pin) { return write(lockPinKey, std::move(pin)); }
 QCoro::Task<> SecureStore::deleteLockPin() { return m_storage->remove(QString::fromLatin1(lockPinKey)); }
+
+QCoro::Task<int> SecureStore::readLockFailures() {
+    const std::optional<QString> stored = co_await m_storage->read(QString::fromLatin1(lockFailuresKey));
+    bool isNumber = false;
+    const int count = stored.value_or(QString()).toInt(&isNumber);
+    co_return isNumber && count > 0 ? count : 0;
+}
+QCoro::Task<> SecureStore::writeLockFailures(int count) {
+    if (count <= 0)
+        return m_storage->remove(QString::fromLatin1(lockFailuresKey));
+    return m_storage->write(QString::fromLatin1(lockFailuresKey), QString::number(count));
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 // The only place where the app keeps secrets: the session token, the login password (when the
-// user chose to keep it) and the app-lock PIN, each under its own key of the platform's store.
+// user chose to keep it) and the app-lock PIN, each under its own key of the platform's store;
+// with the PIN the count of wrong PINs in a row, so that editing the app's files cannot reset it.
 // Every secret written or read is remembered in the known secrets, so that the error reporter
 // can remove it from reports.
 
@@ -15,6 +16,7 @@ public:
     static constexpr const char *tokenKey = "login.token";
     static constexpr const char *passwordKey = "login.password";
     static constexpr const char *lockPinKey = "applock.pin";
+    static constexpr const char *lockFailuresKey = "applock.failures";
 
     explicit SecureStore(std::shared_ptr<SecureStorage> storage,
                          std::shared_ptr<KnownSecrets> knownSecrets = runSecrets());
@@ -30,6 +32,11 @@ public:
     QCoro::Task<std::optional<QString>> readLockPin();
     QCoro::Task<> writeLockPin(QString pin);
     QCoro::Task<> deleteLockPin();
+
+    // 0 when none is stored; a stored text that is no count reads as 0 as well.
+    QCoro::Task<int> readLockFailures();
+    // 0 removes the entry.
+    QCoro::Task<> writeLockFailures(int count);
 
 private:
     QCoro::Task<std::optional<QString>> read(const char *key);

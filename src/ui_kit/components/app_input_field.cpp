@@ -76,9 +76,20 @@ void AppInputField::setLabel(const QString &label) {
 bool AppInputField::isTextHidden() const { return m_edit->echoMode() == QLineEdit::Password; }
 
 void AppInputField::setTextHidden(bool hidden) {
+    if (!hidden && !m_revealAllowed)
+        return;
     m_edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     if (m_eye)
         retranslateEye();
+}
+
+void AppInputField::setRevealAllowed(bool allowed) {
+    m_revealAllowed = allowed;
+    if (!m_eye)
+        return;
+    if (!allowed)
+        setTextHidden(true);
+    m_eye->setVisible(allowed);
 }
 
 void AppInputField::retranslateEye() {

@@ -30,6 +30,11 @@ public:
     bool isTextHidden() const;
     void setTextHidden(bool hidden);
 
+    // A password field whose text may not be shown (one the app filled in) hides it and its eye
+    // button. Allowing it again brings the button back; the text stays hidden until it is asked.
+    bool isRevealAllowed() const { return m_revealAllowed; }
+    void setRevealAllowed(bool allowed);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -50,6 +55,7 @@ private:
     MaterialIcon m_icon;
     QLineEdit *m_edit;
     QToolButton *m_eye = nullptr;
+    bool m_revealAllowed = true;
     bool m_floats = false;
     // 0: the label lies where the text goes; 1: it floats above it.
     qreal m_floated = 0.0;

@@ -2,6 +2,10 @@
 
 #include "models/clock.h"
 
+#include <QFile>
+
+#include <stdexcept>
+
 using namespace lock_testing;
 
 namespace {
@@ -29,7 +33,7 @@ TEST_P(LockDelayTest, LocksOnReturnOnlyOnceTheDelayHasPassed) {
         controller()->markLeft();
     }
     Clock::Fixed now(leftAt.addSecs(c.secondsAway));
-    runTask(controller()->lockIfDelayPassed());
+    controller()->lockIfDelayPassed();
     EXPECT_EQ(status(), c.locks ? AppLockStatus::locked : AppLockStatus::unlocked);
     EXPECT_FALSE(controller()->leftAt().has_value());
 }
@@ -46,16 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LockFixture, ReturningWithoutLeavingOrWithTheLockOffChangesNothing) {
     enableAndUnlock();
-    runTask(controller()->lockIfDelayPassed());
+    controller()->lockIfDelayPassed();
     EXPECT_EQ(status(), AppLockStatus::unlocked);
 
     runTask(service().setEnabled(false));
     controller()->markLeft();
-    runTask(controller()->lockIfDelayPassed());
+    controller()->lockIfDelayPassed();
     EXPECT_EQ(status(), AppLockStatus::unlocked);
 }
 
-TEST_F(LockFixture, StartsLockedOnlyWithTheLockOnAndAPinStored) {
+TEST_F(LockFixture, StartsLockedWheneverAPinIsStoredWhateverTheTableSays) {
     runTask(controller()->evaluate());
     EXPECT_EQ(status(), AppLockStatus::unlocked);
     runTask(service().setEnabled(true));
@@ -64,52 +68,167 @@ TEST_F(LockFixture, StartsLockedOnlyWithTheLockOnAndAPinStored) {
     runTask(service().setPin(pin));
     runTask(controller()->evaluate());
     EXPECT_EQ(status(), AppLockStatus::locked);
-}
 
-TEST_F(LockFixture, TheRightPinAfterTwoWrongOnesUnlocksAndStartsTheCountAgain) {
-    enableAndUnlock();
+    // The flag edited in the file neither unlocks nor lets any PIN in.
+    runTask(database->setConfig(QStringLiteral("applock.enabled"), QStringLiteral("0")));
     runTask(controller()->evaluate());
-    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
-    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("1111"))));
     EXPECT_EQ(status(), AppLockStatus::locked);
+    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
+    advanceClock();
     EXPECT_TRUE(runTask(controller()->tryUnlock(pin)));
-    EXPECT_EQ(status(), AppLockStatus::unlocked);
-    EXPECT_EQ(service().failedAttempts(), 0);
-
-    runTask(controller()->evaluate());
-    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
-    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
-    EXPECT_FALSE(service().lockedOut());
-    EXPECT_EQ(runTask(secureStore->readLockPin()), pin);
+    controller()->markLeft();
+    controller()->lockIfDelayPassed();
+    EXPECT_EQ(status(), AppLockStatus::locked);
 }
 
-TEST_F(LockFixture, TheThirdWrongPinWipesPinAndTokenAndOnlyThatAttemptSignalsTheLockOut) {
+TEST_F(LockFixture, SwitchingTheLockOffDeletesThePin) {
     enableAndUnlock();
-    runTask(secureStore->writeToken(QStringLiteral("session-token")));
-    runTask(controller()->evaluate());
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("9999"))));
-        EXPECT_FALSE(service().lockedOut()) << "attempt " << attempt;
-    }
-    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("9999"))));
-    EXPECT_TRUE(service().lockedOut());
-    EXPECT_EQ(service().failedAttempts(), 0);
+    runTask(service().setEnabled(false));
     EXPECT_EQ(runTask(secureStore->readLockPin()), std::nullopt);
-    EXPECT_EQ(runTask(secureStore->readToken()), std::nullopt);
-
-    EXPECT_FALSE(runTask(controller()->tryUnlock(pin))) << "no PIN is left to match";
-    EXPECT_FALSE(service().lockedOut());
+    runTask(controller()->evaluate());
+    EXPECT_EQ(status(), AppLockStatus::unlocked);
 }
 
-TEST_F(LockFixture, AbandoningAfterTheLockOutDisablesTheLockUnlocksAndLogsOut) {
+// A secure store whose reads fail, as when the keyring prompt is cancelled.
+class RefusingSecureStorage final : public SecureStorage {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override {
+        throw std::runtime_error("keyring prompt cancelled");
+    }
+    QCoro::Task<> write(QString, QString) override { co_return; }
+    QCoro::Task<> remove(QString) override { co_return; }
+};
+
+class UnreadableLockTest : public LockFixture {
+protected:
+    UnreadableLockTest() {
+        secureStore = std::make_shared<SecureStore>(storage);
+        container.overrideWith(secureStoreProvider, secureStore);
+    }
+    std::shared_ptr<RefusingSecureStorage> storage = std::make_shared<RefusingSecureStorage>();
+};
+
+TEST_F(UnreadableLockTest, ASettingThatCannotBeReadCountsAsLocked) {
+    runTask(controller()->evaluate());
+    EXPECT_EQ(status(), AppLockStatus::locked) << "no PIN could be read";
+}
+
+TEST_F(LockFixture, AnUnreadableDatabaseCountsAsLocked) {
+    const std::shared_ptr<AppDatabase> broken = std::make_shared<AppDatabase>(
+        folder.filePath(QStringLiteral("not-a-folder/") + QString::fromLatin1(AppDatabase::fileName)));
+    {
+        QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ProviderContainer other;
+    other.overrideWith(appDatabaseProvider, broken);
+    other.overrideWith(secureStoreProvider, secureStore);
+    runTask(other.read(appLockProvider.notifier())->evaluate());
+    EXPECT_EQ(other.read(appLockProvider), AppLockStatus::locked);
+}
+
+TEST_F(LockFixture, ReturningDecidesFromTheKnownSettingsBeforeReadingAnything) {
+    enableAndUnlock();
+    controller()->markLeft();
+    // Synchronous: the cover is up before the window draws its first frame.
+    controller()->lockIfDelayPassed();
+    EXPECT_EQ(status(), AppLockStatus::locked);
+
+    // Never evaluated: nothing is known, so returning locks.
+    ProviderContainer fresh;
+    fresh.overrideWith(appDatabaseProvider, database);
+    fresh.overrideWith(secureStoreProvider, secureStore);
+    const auto unevaluated = std::make_shared<AppLockController>(fresh.read(appLockServiceProvider), nullptr, nullptr);
+    unevaluated->markLeft();
+    unevaluated->lockIfDelayPassed();
+    EXPECT_EQ(unevaluated->state(), AppLockStatus::locked);
+}
+
+struct RetryDelayCase {
+    int failures;
+    int seconds;
+};
+
+class RetryDelayTest : public testing::TestWithParam<RetryDelayCase> {};
+
+TEST_P(RetryDelayTest, DoublesFromOneSecondUpToHalfAMinute) {
+    EXPECT_EQ(AppLockService::retryDelayAfter(GetParam().failures).count(), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RetryDelayTest,
+                         testing::Values(RetryDelayCase{0, 0}, RetryDelayCase{1, 1}, RetryDelayCase{2, 2},
+                                         RetryDelayCase{3, 4}, RetryDelayCase{5, 16}, RetryDelayCase{6, 30},
+                                         RetryDelayCase{7, 30}, RetryDelayCase{1000, 30}),
+                         [](const testing::TestParamInfo<RetryDelayCase> &info) {
+                             return "After" + std::to_string(info.param.failures);
+                         });
+
+TEST_F(LockFixture, DuringTheWaitNoPinIsCheckedNotEvenTheRightOne) {
+    enableAndUnlock();
+    runTask(controller()->evaluate());
+    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
+    EXPECT_EQ(service().nextTryAt(), clockNow.addSecs(1));
+    EXPECT_FALSE(runTask(controller()->tryUnlock(pin)));
+    EXPECT_EQ(service().failedAttempts(), 1) << "a refused try does not count";
+
+    advanceClock(1);
+    EXPECT_FALSE(runTask(controller()->tryUnlock(QStringLiteral("0000"))));
+    EXPECT_EQ(service().nextTryAt(), clockNow.addSecs(2));
+    advanceClock(1);
+    EXPECT_TRUE(service().isWaiting());
+    advanceClock(1);
+    EXPECT_TRUE(runTask(controller()->tryUnlock(pin)));
+    EXPECT_EQ(service().nextTryAt(), std::nullopt);
+}
+
+TEST_F(LockFixture, TheCountOfWrongPinsSurvivesARestartInTheSecureStore) {
+    enableAndUnlock();
+    runTask(controller()->evaluate());
+    runTask(controller()->tryUnlock(QStringLiteral("0000")));
+    advanceClock();
+    runTask(controller()->tryUnlock(QStringLiteral("0000")));
+    advanceClock();
+    // Not in the table, where it could be edited.
+    EXPECT_EQ(config("applock.failures"), QStringLiteral("<absent>"));
+
+    ProviderContainer restarted;
+    restarted.overrideWith(appDatabaseProvider, database);
+    restarted.overrideWith(secureStoreProvider, secureStore);
+    const auto controller = restarted.read(appLockProvider.notifier());
+    runTask(controller->evaluate());
+    EXPECT_EQ(controller->service()->failedAttempts(), 2);
+    EXPECT_TRUE(controller->service()->isWaiting()) << "the wait starts again with the app";
+    advanceClock();
+    EXPECT_FALSE(runTask(controller->tryUnlock(QStringLiteral("0000"))));
+    EXPECT_TRUE(controller->service()->lockedOut());
+    EXPECT_EQ(runTask(secureStore->readLockPin()), std::nullopt);
+    EXPECT_EQ(runTask(secureStore->readLockFailures()), 0);
+}
+
+TEST_F(LockFixture, AbandoningAfterTheLockOutForgetsTheCredentialsAndLogsOutBeforeUnlocking) {
     enableAndUnlock();
     const std::shared_ptr<AppSession> session = container.read(appSessionProvider);
     session->token = QStringLiteral("session-token");
+    session->saveCredentials = true;
+    session->password = QStringLiteral("kept-password");
+    runTask(secureStore->writePassword(session->password));
+    runTask(database->setConfig(QStringLiteral("login.savecredentials"), QStringLiteral("1")));
     runTask(controller()->evaluate());
+    std::optional<AppLockStatus> lockWhenLoggedOut;
+    const ProviderSubscription watching = container.listen(authControllerProvider, [&](const AuthState &state) {
+        if (state.status == AuthStatus::loggedOut && !lockWhenLoggedOut)
+            lockWhenLoggedOut = status();
+    });
+
     runTask(controller()->abandonAfterMaxFails());
+    EXPECT_EQ(lockWhenLoggedOut, AppLockStatus::locked) << "the pages of the session never show";
     EXPECT_EQ(status(), AppLockStatus::unlocked);
     EXPECT_EQ(config("applock.enabled"), QStringLiteral("0"));
+    EXPECT_EQ(config("login.savecredentials"), QStringLiteral("0"));
+    EXPECT_EQ(runTask(secureStore->readPassword()), std::nullopt);
     EXPECT_TRUE(session->token.isEmpty());
+    EXPECT_TRUE(session->password.isEmpty());
+    EXPECT_FALSE(session->saveCredentials);
     EXPECT_EQ(container.read(authControllerProvider).status, AuthStatus::loggedOut);
 }
 

@@ -12,6 +12,7 @@
 #include "infrastructure/storage/in_memory_secure_storage.h"
 #include "infrastructure/storage/secure_store.h"
 #include "infrastructure/storage/secure_store_provider.h"
+#include "models/clock.h"
 #include "observability/sentry_service_provider.h"
 #include "platform/services/biometric_check.h"
 
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace lock_testing {
@@ -71,6 +73,13 @@ protected:
         ASSERT_TRUE(runTask(controller()->tryUnlock(pin)));
     }
 
+    // Moves the fixed "now" on, past any wait after a wrong PIN.
+    void advanceClock(qint64 seconds = AppLockService::maxRetryDelay.count()) {
+        clockNow = clockNow.addSecs(seconds);
+        fixedNow.reset();
+        fixedNow.emplace(clockNow);
+    }
+
     QString config(const char *key) {
         return runTask(database->getConfig(QString::fromLatin1(key))).value_or(QStringLiteral("<absent>"));
     }
@@ -82,6 +91,9 @@ protected:
         std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>());
     std::shared_ptr<FakeBiometricCheck> biometrics = std::make_shared<FakeBiometricCheck>();
     ProviderContainer container;
+    // The lock's times stand still unless a test moves them.
+    QDateTime clockNow = QDateTime(QDate(2026, 5, 4), QTime(9, 0));
+    std::optional<Clock::Fixed> fixedNow{std::in_place, clockNow};
 };
 
 } // namespace lock_testing

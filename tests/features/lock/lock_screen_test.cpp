@@ -3,9 +3,11 @@
 #include "features/lock/app_lifecycle_hook.h"
 #include "features/lock/lock_fixture.h"
 #include "features/wait_until.h"
+#include "l10n/l10n.h"
 #include "ui_kit/components/app_form_text_field.h"
 #include "ui_kit/components/app_primary_button.h"
 #include "ui_kit/components/app_secondary_button.h"
+#include "ui_kit/components/app_text.h"
 
 #include <QTest>
 
@@ -36,18 +38,37 @@ protected:
     QPointer<LockScreen> screen;
 };
 
-TEST_F(LockScreenTest, AWrongPinOnlyClearsTheFieldAndTheRightOneUnlocks) {
+TEST_F(LockScreenTest, AWrongPinClearsTheFieldAndCountsDownToTheNextTry) {
+    ActiveLanguage::instance().set(QStringLiteral("de"));
     enableAndUnlock();
     runTask(controller()->evaluate());
     showScreen();
     EXPECT_TRUE(screen->pinField()->hasFocus() || !window.isActiveWindow());
+    EXPECT_TRUE(screen->waitText()->isHidden());
 
+    const auto checked = [&] { return screen->pinField()->text().isEmpty() && !screen->unlockButton()->isBusy(); };
     enterPin(QStringLiteral("1234"));
-    ASSERT_TRUE(waitUntil([&] { return screen->pinField()->text().isEmpty() && screen->unlockButton()->isEnabled(); }));
+    ASSERT_TRUE(waitUntil(checked));
+    advanceClock();
+    enterPin(QStringLiteral("1234"));
+    ASSERT_TRUE(waitUntil(checked));
     EXPECT_EQ(status(), AppLockStatus::locked);
     EXPECT_EQ(feature_testing::openDialog(window), nullptr) << "no message for a wrong PIN";
+    EXPECT_EQ(screen->waitText()->text(), QStringLiteral("Nächster Versuch in 2 s"));
+    EXPECT_FALSE(screen->unlockButton()->isEnabled());
 
+    // The right PIN during the wait is kept, not checked.
     enterPin(pin);
+    QTest::qWait(50);
+    EXPECT_EQ(status(), AppLockStatus::locked);
+    EXPECT_EQ(screen->pinField()->text(), pin);
+
+    advanceClock(1);
+    ASSERT_TRUE(waitUntil([&] { return screen->waitText()->text() == QStringLiteral("Nächster Versuch in 1 s"); }));
+    advanceClock(1);
+    ASSERT_TRUE(waitUntil([&] { return screen->unlockButton()->isEnabled(); }));
+    EXPECT_TRUE(screen->waitText()->isHidden());
+    QTest::keyClick(screen->pinField(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return status() == AppLockStatus::unlocked; }));
 }
 
@@ -73,10 +94,11 @@ TEST_F(LockScreenTest, TheThirdWrongPinLogsOutWithPinAndTokenGone) {
     showScreen();
 
     for (int attempt = 0; attempt < 3; ++attempt) {
+        advanceClock();
         enterPin(QStringLiteral("0000"));
         ASSERT_TRUE(waitUntil([&] {
             return status() == AppLockStatus::unlocked || (screen->pinField()->text().isEmpty()
-                                                           && screen->unlockButton()->isEnabled());
+                                                           && !screen->unlockButton()->isBusy());
         }));
     }
     // The logout finishes a few turns after the session lost its token.
