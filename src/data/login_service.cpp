@@ -178,6 +178,7 @@ QCoro::Task<> LoginService::downloadConfig(SharedParts parts) {
 
 QCoro::Task<> LoginService::endSession(SharedParts parts) {
     // The session ends locally whatever the server says, or whether it can be reached at all.
+    parts->session->password.clear();
     try {
         QCoro::Task<ApiResponse> sending = exchange(parts->session, RequestLogout());
         co_await sending;

@@ -38,7 +38,8 @@ public:
     // Replaces the "zr." entries with the tenant's "zrwkp." and "planotime." entries. Throws
     // PlanoCloudException when the server refuses.
     QCoro::Task<> loadConfigData() const;
-    // Ends the session; the server's answer does not matter. Kept credentials stay.
+    // Ends the session; the server's answer does not matter. Kept credentials stay in the secure
+    // store; the password held in memory is dropped.
     QCoro::Task<> logout() const;
     QCoro::Task<SavedCredentials> savedCredentials() const;
 

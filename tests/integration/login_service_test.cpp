@@ -242,6 +242,7 @@ TEST_F(LoginServiceTest, LogoutEndsTheSessionAndKeepsWhatPrefillsTheForm) {
 
     EXPECT_EQ(text(sim.lastRequest("LOGOUT")->token), token);
     EXPECT_TRUE(session->token.isEmpty());
+    EXPECT_TRUE(session->password.isEmpty()) << "the kept password stays only in the secure store";
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_EQ(config("login.token"), QString());
     EXPECT_EQ(runTask(service->savedCredentials()),
