@@ -45,7 +45,7 @@ QCoro::Task<> AuthController::preload() {
         failure = std::current_exception();
     }
     if (failure)
-        co_await m_reporter->reportError(failure, QStringLiteral("preload/loadConfigData"), QString());
+        report(failure, QStringLiteral("preload/loadConfigData"));
     if (m_configDownloaded)
         m_configDownloaded();
 }
@@ -81,8 +81,8 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
         setState(state().copyWith(false, AuthStateChanges::withError(*refusal)));
         co_return;
     }
-    co_await m_reporter->reportError(failure, QStringLiteral("login"), QString());
     setState(state().copyWith(false, AuthStateChanges::withGenericError(true)));
+    report(failure, QStringLiteral("login"));
 }
 
 QCoro::Task<> AuthController::logout() {
@@ -102,6 +102,12 @@ void AuthController::endSession() {
     AuthState ended = state();
     ended.status = AuthStatus::sessionEnded;
     setState(std::move(ended));
+}
+
+void AuthController::report(std::exception_ptr failure, const QString &hint) const {
+    // A report server that does not answer holds the report for up to its stall limit; nobody
+    // waits for it.
+    startDetached(m_reporter->reportError(std::move(failure), hint, QString()), DetachedErrorHandler());
 }
 
 void AuthController::rememberOwner() {
