@@ -10,6 +10,8 @@
 #include "models/config_data_list.h"
 #include "platform/services/package_info.h"
 
+#include <QMap>
+
 namespace {
 
 const QString clientCodeKey = QStringLiteral("login.clientcode");
@@ -166,14 +168,13 @@ QCoro::Task<> LoginService::downloadConfig(SharedParts parts) {
         co_return;
 
     const ConfigDataList list = ConfigDataList::fromXml(data.node());
-    QCoro::Task<> deleting = parts->database->deleteConfigWithPrefix();
-    co_await deleting;
+    QMap<QString, QString> entries;
     for (const ConfigData &entry : list.entries) {
-        if (!isServerConfiguration(entry.key))
-            continue;
-        QCoro::Task<> storing = parts->database->setConfig(QStringLiteral("zr.") + entry.key, entry.value);
-        co_await storing;
+        if (isServerConfiguration(entry.key))
+            entries.insert(QStringLiteral("zr.") + entry.key, entry.value);
     }
+    QCoro::Task<> replacing = parts->database->replaceServerConfig(std::move(entries));
+    co_await replacing;
 }
 
 QCoro::Task<> LoginService::endSession(SharedParts parts) {

@@ -35,7 +35,8 @@ public:
     // None when there is no stored session or it cannot be confirmed; never throws. Only a "401"
     // to the ping also forgets the stored token.
     QCoro::Task<std::optional<CurrentUser>> checkLoggedIn() const;
-    // Replaces the "zr." entries with the tenant's "zrwkp." and "planotime." entries. Throws
+    // Replaces the "zr." entries with the tenant's "zrwkp." and "planotime." entries, all at
+    // once: a failure or a quit while storing leaves the previous configuration. Throws
     // PlanoCloudException when the server refuses.
     QCoro::Task<> loadConfigData() const;
     // Ends the session; the server's answer does not matter. Kept credentials stay in the secure
