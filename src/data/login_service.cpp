@@ -84,6 +84,9 @@ QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCo
     const ApiResponse response = co_await sending;
     if (!response.isOk() || response.responseData2().isEmpty())
         throw PlanoCloudLoginException(response.responseMessage());
+    // Checked before anything of the session is kept, so that a login never half succeeds.
+    if (!SecureStore::fits(response.responseData2()) || (save && !SecureStore::fits(password)))
+        throw LoginNotStorableException();
 
     session.token = response.responseData2();
     QCoro::Task<> storingToken = parts->secureStore->writeToken(session.token);

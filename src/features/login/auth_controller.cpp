@@ -6,6 +6,8 @@
 #include "observability/sentry_service_provider.h"
 #include "platform/async/start_detached.h"
 
+#include <QCoreApplication>
+
 AuthController::AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
                                std::function<void()> configDownloaded)
     : StateNotifier(AuthState::initial()), m_loginService(std::move(loginService)),
@@ -58,6 +60,8 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
     std::exception_ptr failure;
     try {
         user = co_await m_loginService->performLogin(clientCode, password, save, username);
+    } catch (const LoginNotStorableException &) {
+        refusal = QCoreApplication::translate("AuthController", "The login cannot be stored on this device.");
     } catch (const PlanoCloudLoginException &refused) {
         refusal = refused.message();
     } catch (...) {
