@@ -1,24 +1,16 @@
 #include "data/relogin_callback.h"
 
+#include "data/relogin_flight.h"
 #include "infrastructure/network/server_exceptions.h"
-#include "platform/async/future.h"
 #include "platform/async/start_detached.h"
 
-#include <QFuture>
-#include <QPromise>
+#include <qcoro/qcorosignal.h>
+
 #include <QString>
 
-#include <optional>
 #include <utility>
 
 namespace {
-
-// The one login running for the callbacks of a client, and the token whose re-login the server
-// refused.
-struct ReloginFlight {
-    std::optional<QFuture<bool>> running;
-    std::optional<QString> refusedToken;
-};
 
 QCoro::Task<bool> reloginOnce(std::shared_ptr<const LoginService> service, QString expiredToken,
                               std::shared_ptr<ReloginFlight> flight, std::function<void()> refused) {
@@ -41,16 +33,13 @@ QCoro::Task<bool> reloginOnce(std::shared_ptr<const LoginService> service, QStri
     co_return true;
 }
 
-QCoro::Task<> settle(QCoro::Task<bool> login, std::shared_ptr<QPromise<bool>> promise,
-                     std::shared_ptr<ReloginFlight> flight) {
+QCoro::Task<> fly(QCoro::Task<bool> login, std::shared_ptr<ReloginFlight> flight) {
     bool renewed = false;
     try {
         renewed = co_await login;
     } catch (...) {
     }
-    flight->running.reset();
-    promise->addResult(renewed);
-    promise->finish();
+    flight->land(renewed);
 }
 
 QCoro::Task<bool> relogin(std::weak_ptr<const LoginService> weakService, std::shared_ptr<ReloginFlight> flight,
@@ -58,26 +47,23 @@ QCoro::Task<bool> relogin(std::weak_ptr<const LoginService> weakService, std::sh
     std::shared_ptr<const LoginService> service = weakService.lock();
     if (!service)
         co_return false;
-    QFuture<bool> outcome;
-    if (flight->running) {
-        outcome = *flight->running;
-    } else {
+    if (!flight->isRunning()) {
         const QString &current = service->session()->token;
         if (!current.isEmpty() && current != expiredToken)
             co_return true;
         if (flight->refusedToken == expiredToken)
             co_return false;
-        auto promise = std::make_shared<QPromise<bool>>();
-        promise->start();
-        outcome = promise->future();
-        flight->running = outcome;
-        startDetached(settle(reloginOnce(service, expiredToken, flight, std::move(refused)), promise, flight),
+        flight->takeOff();
+        startDetached(fly(reloginOnce(service, expiredToken, flight, std::move(refused)), flight),
                       DetachedErrorHandler());
+        // A login that could not even start has landed already.
+        if (!flight->isRunning())
+            co_return flight->lastOutcome();
     }
     // Only the login itself holds the service while it runs.
     service.reset();
-    QCoro::Task<bool> waiting = awaitFuture(outcome);
-    co_return co_await waiting;
+    QCoro::Task<bool> landing = qCoro(flight.get(), &ReloginFlight::landed);
+    co_return co_await landing;
 }
 
 } // namespace
