@@ -168,6 +168,13 @@
     </message>
 </context>
 <context>
+    <name>AuthController</name>
+    <message>
+        <source>The login cannot be stored on this device.</source>
+        <translation>Die Anmeldung kann auf diesem Gerät nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>BrantelCalendar</name>
     <message>
         <source>Calendar</source>

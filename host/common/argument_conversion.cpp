@@ -1,5 +1,9 @@
 #include "argument_conversion.h"
 
+#include "qt_options.h"
+
+#include <utility>
+
 namespace host {
 
 namespace {
@@ -50,7 +54,13 @@ std::vector<std::string> engineArguments(const std::vector<std::u16string> &comm
     std::vector<std::string> arguments;
     for (std::size_t i = 1; i < commandLine.size(); ++i) {
         const std::u16string_view argument = std::u16string_view(commandLine[i]).substr(0, kMaxArgumentLength);
-        arguments.push_back(utf8FromUtf16(argument).value_or(std::string()));
+        std::string converted = utf8FromUtf16(argument).value_or(std::string());
+        // Qt's own options would load plug-ins or style sheets of the caller's choosing.
+        if (const std::size_t length = qtOptionLength(converted); length > 0) {
+            i += length - 1;
+            continue;
+        }
+        arguments.push_back(std::move(converted));
     }
     return arguments;
 }

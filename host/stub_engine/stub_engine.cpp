@@ -3,10 +3,13 @@
 // engine does, so the first one exists while the host window is still hidden.
 //
 // Environment switches for the smoke test: BRANTEL_STUB_FAIL makes the engine fail to start,
-// BRANTEL_STUB_LOG names a file that receives the arguments and what the first frame saw, and
-// BRANTEL_STUB_CLOSE_AFTER_FIRST_FRAME closes the host window once it is shown.
+// BRANTEL_STUB_LOG names a file that receives the arguments, what the first frame saw and
+// whether a DLL that lies only in the current folder can be loaded by its bare name
+// (BRANTEL_STUB_PROBE_DLL names it), and BRANTEL_STUB_CLOSE_AFTER_FIRST_FRAME closes the host
+// window once it is shown.
 
 #include "engine.h"
+#include "stub_dependency.h"
 #include "stub_engine_observations.h"
 
 #include <windows.h>
@@ -196,6 +199,13 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
     for (int i = 0; i < project->argumentCount; ++i) {
         engine->arguments.emplace_back(project->arguments[i]);
         log("argument " + hex(project->arguments[i]));
+    }
+    log("dependency " + std::to_string(BrantelStubDependencyAnswer()));
+    if (const std::wstring probe = environment(L"BRANTEL_STUB_PROBE_DLL"); !probe.empty()) {
+        const HMODULE loaded = LoadLibraryW(probe.c_str());
+        log(std::string("probe-dll-loaded=") + (loaded ? "1" : "0"));
+        if (loaded)
+            FreeLibrary(loaded);
     }
     registerViewClass();
     engine->view = CreateWindowW(kViewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height, engine->parent,

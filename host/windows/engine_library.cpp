@@ -1,5 +1,6 @@
 #include "engine_library.h"
 
+#include "dll_search.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -33,8 +34,7 @@ private:
 } // namespace
 
 std::optional<EngineLibrary> EngineLibrary::load(const std::string &path) {
-    // The altered search path lets the library's own dependencies be found beside it.
-    HMODULE module = LoadLibraryExW(wideFromUtf8(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE module = loadEngineModule(wideFromUtf8(path));
     if (!module) {
         std::fprintf(stderr, "Cannot load the engine library %s (error %lu).\n", path.c_str(), GetLastError());
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "com_apartment.h"
 #include "command_line.h"
 #include "console.h"
+#include "dll_search.h"
 #include "engine_library.h"
 #include "engine_project.h"
 #include "main_window.h"
@@ -14,6 +15,8 @@
 #include <cstdlib>
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
+    if (!restrictDllSearch())
+        return EXIT_FAILURE;
     const host::EngineProject project = host::engineProjectBeside(programPath(), commandLineArguments());
 
     attachToConsole([&project] {

@@ -5,6 +5,7 @@
 #include "app/app_config.h"
 #include "app/brantel_app.h"
 #include "app/host_embedding.h"
+#include "infrastructure/files/document_folders.h"
 #include "infrastructure/storage/windows_app_storage.h"
 #include "observability/sentry_options.h"
 #include "observability/sentry_service.h"
@@ -123,6 +124,7 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
     }
     embedInHost(*engine->view, parentWindow, width, height);
     engine->view->installEventFilter(&engine->frameWatcher);
+    startDetached(removeOldDocumentsInBackground(), DetachedErrorHandler());
     return engine.release();
 }
 

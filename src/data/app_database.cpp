@@ -164,10 +164,25 @@ QCoro::Task<> AppDatabase::setConfig(QString key, QString value) {
     });
 }
 
-QCoro::Task<> AppDatabase::deleteConfigWithPrefix() {
-    return m_worker.run([connection = m_connection] {
-        Statement remove(connection->open(), "DELETE FROM config_entries WHERE config_key LIKE 'zr.%' AND is_global = 1");
-        remove.step();
+QCoro::Task<> AppDatabase::replaceServerConfig(QMap<QString, QString> entries) {
+    return m_worker.run([connection = m_connection, entries = std::move(entries)] {
+        sqlite3 *db = connection->open();
+        execute(db, "BEGIN IMMEDIATE");
+        try {
+            Statement remove(db, "DELETE FROM config_entries WHERE config_key LIKE 'zr.%' AND is_global = 1");
+            remove.step();
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+                Statement insert(db, "INSERT INTO config_entries (config_key, is_global, value) VALUES (?1, 1, ?2) "
+                                     "ON CONFLICT (config_key, is_global) DO UPDATE SET value = excluded.value");
+                insert.bind(1, entry.key());
+                insert.bind(2, entry.value());
+                insert.step();
+            }
+            execute(db, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     });
 }
 

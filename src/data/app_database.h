@@ -43,8 +43,9 @@ public:
     QCoro::Task<std::optional<QString>> getConfig(QString key);
     // Inserts the entry, or replaces the value of the existing one.
     QCoro::Task<> setConfig(QString key, QString value);
-    // Removes every server configuration entry (keys beginning with "zr.", in any case).
-    QCoro::Task<> deleteConfigWithPrefix();
+    // Replaces every server configuration entry (keys beginning with "zr.", in any case) with
+    // `entries`, in one transaction: a failure, or a quit, in the middle leaves the old ones.
+    QCoro::Task<> replaceServerConfig(QMap<QString, QString> entries);
     QCoro::Task<QMap<QString, QString>> getAllConfig();
 
 private:

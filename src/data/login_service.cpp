@@ -11,6 +11,8 @@
 #include "platform/known_secrets.h"
 #include "platform/services/package_info.h"
 
+#include <QMap>
+
 #include <exception>
 
 namespace {
@@ -91,6 +93,9 @@ QCoro::Task<CurrentUser> LoginService::login(SharedParts parts, QString clientCo
     const ApiResponse response = co_await sending;
     if (!response.isOk() || response.responseData2().isEmpty())
         throw PlanoCloudLoginException(response.responseMessage());
+    // Checked before anything of the session is kept, so that a login never half succeeds.
+    if (!SecureStore::fits(response.responseData2()) || (save && !SecureStore::fits(password)))
+        throw LoginNotStorableException();
 
     session.token = response.responseData2();
     QCoro::Task<> storingToken = parts->secureStore->writeToken(session.token);
@@ -175,18 +180,18 @@ QCoro::Task<> LoginService::downloadConfig(SharedParts parts) {
         co_return;
 
     const ConfigDataList list = ConfigDataList::fromXml(data.node());
-    QCoro::Task<> deleting = parts->database->deleteConfigWithPrefix();
-    co_await deleting;
+    QMap<QString, QString> entries;
     for (const ConfigData &entry : list.entries) {
-        if (!isServerConfiguration(entry.key))
-            continue;
-        QCoro::Task<> storing = parts->database->setConfig(QStringLiteral("zr.") + entry.key, entry.value);
-        co_await storing;
+        if (isServerConfiguration(entry.key))
+            entries.insert(QStringLiteral("zr.") + entry.key, entry.value);
     }
+    QCoro::Task<> replacing = parts->database->replaceServerConfig(std::move(entries));
+    co_await replacing;
 }
 
 QCoro::Task<> LoginService::endSession(SharedParts parts) {
     // The session ends locally whatever the server says, or whether it can be reached at all.
+    parts->session->password.clear();
     try {
         QCoro::Task<ApiResponse> sending = exchange(parts->session, RequestLogout());
         co_await sending;

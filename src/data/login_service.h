@@ -11,6 +11,7 @@
 #include "data/saved_credentials.h"
 #include "infrastructure/network/app_session.h"
 #include "infrastructure/network/portal_url_resolver.h"
+#include "infrastructure/network/server_exceptions.h"
 #include "infrastructure/storage/secure_store.h"
 #include "models/current_user.h"
 
@@ -21,6 +22,13 @@
 #include <memory>
 #include <optional>
 
+// The server issued a session (or the user typed a password to keep) larger than the secure store
+// holds: the login fails before anything of it is stored.
+class LoginNotStorableException : public PlanoCloudLoginException {
+public:
+    LoginNotStorableException() : PlanoCloudLoginException(QString()) {}
+};
+
 class LoginService {
 public:
     // Without an app version the build's version name is sent.
@@ -28,17 +36,20 @@ public:
                  std::shared_ptr<SecureStore> secureStore, PortalUrlResolver resolver = PortalUrlResolver(),
                  QString appVersion = QString());
 
-    // Throws PlanoCloudLoginException when the server refuses (also "200" without a token), and
-    // discovery, transport and storage errors as they come.
+    // Throws PlanoCloudLoginException when the server refuses (also "200" without a token),
+    // LoginNotStorableException when the token, or the password to keep, is too large for the
+    // secure store, and discovery, transport and storage errors as they come.
     QCoro::Task<CurrentUser> performLogin(QString clientCode, QString password, bool save,
                                           QString username) const;
     // None when there is no stored session or it cannot be confirmed; never throws. Only a "401"
     // to the ping also forgets the stored token.
     QCoro::Task<std::optional<CurrentUser>> checkLoggedIn() const;
-    // Replaces the "zr." entries with the tenant's "zrwkp." and "planotime." entries. Throws
+    // Replaces the "zr." entries with the tenant's "zrwkp." and "planotime." entries, all at
+    // once: a failure or a quit while storing leaves the previous configuration. Throws
     // PlanoCloudException when the server refuses.
     QCoro::Task<> loadConfigData() const;
-    // Ends the session; the server's answer does not matter. Kept credentials stay.
+    // Ends the session; the server's answer does not matter. Kept credentials stay in the secure
+    // store; the password held in memory is dropped.
     QCoro::Task<> logout() const;
     QCoro::Task<SavedCredentials> savedCredentials() const;
     // Drops the kept password and the choice to keep it, from memory, the secure store and the

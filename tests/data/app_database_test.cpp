@@ -49,16 +49,36 @@ TEST_F(AppDatabaseTest, StoringAKeyTwiceLeavesOneRowWithTheSecondValue) {
     EXPECT_EQ(runTask(reopened.getConfig("app.locale")), std::optional<QString>("en"));
 }
 
-TEST_F(AppDatabaseTest, PrefixDeleteRemovesServerEntriesInAnyCaseOnly) {
+TEST_F(AppDatabaseTest, ReplacingTheServerEntriesRemovesThemInAnyCaseAndKeepsTheOthers) {
     AppDatabase db(path);
     runTask(db.setConfig("zr.zrwkp.planotime.allownew", "1"));
     runTask(db.setConfig("zr.ZRWKP.Upper", "x"));
     runTask(db.setConfig("ZR.shouted", "x"));
     runTask(db.setConfig("zrx.near", "x"));
     runTask(db.setConfig("applock.enabled", "1"));
-    runTask(db.deleteConfigWithPrefix());
+    runTask(db.replaceServerConfig({{"zr.zrwkp.new", "2"}}));
     EXPECT_EQ(runTask(db.getAllConfig()),
-              (QMap<QString, QString>{{"zrx.near", "x"}, {"applock.enabled", "1"}}));
+              (QMap<QString, QString>{{"zr.zrwkp.new", "2"}, {"zrx.near", "x"}, {"applock.enabled", "1"}}));
+}
+
+TEST_F(AppDatabaseTest, AReplacementThatFailsHalfWayLeavesTheOldServerEntries) {
+    const QMap<QString, QString> old{{"zr.zrwkp.a", "old"}, {"zr.zrwkp.b", "old"}, {"app.locale", "de"}};
+    AppDatabase db(path);
+    runTask(db.replaceServerConfig({{"zr.zrwkp.a", "old"}, {"zr.zrwkp.b", "old"}}));
+    runTask(db.setConfig("app.locale", "de"));
+    // The second of three rows cannot be stored: the delete and the first row are already done.
+    ASSERT_EQ(rawExec(path, "CREATE TRIGGER refuse_b BEFORE INSERT ON config_entries "
+                            "WHEN NEW.config_key = 'zr.zrwkp.b' BEGIN SELECT RAISE(ABORT, 'disk full'); END"),
+              SQLITE_OK);
+
+    EXPECT_THROW(runTask(db.replaceServerConfig({{"zr.zrwkp.a", "new"}, {"zr.zrwkp.b", "new"}, {"zr.zrwkp.c", "new"}})),
+                 DatabaseException);
+
+    EXPECT_EQ(runTask(db.getAllConfig()), old);
+    // The connection is usable afterwards: no transaction is left open.
+    runTask(db.setConfig("app.locale", "en"));
+    AppDatabase reopened(path);
+    EXPECT_EQ(runTask(reopened.getConfig("app.locale")), std::optional<QString>("en"));
 }
 
 TEST_F(AppDatabaseTest, TableRefusesScopesOtherThanZeroAndOneAndKeepsOtherScopesApart) {

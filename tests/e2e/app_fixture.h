@@ -17,6 +17,7 @@
 #include "infrastructure/storage/windows_app_storage.h"
 #include "integration/login_fixture.h"
 #include "l10n/l10n.h"
+#include "observability/sentry_service_provider.h"
 #include "models/clock.h"
 #include "navigation/cover_host.h"
 #include "navigation/router.h"
@@ -66,6 +67,8 @@ protected:
         app = std::make_unique<BrantelApp>(arguments, nullptr, [this](ProviderContainer &container) {
             container.overrideWith(secureStoreProvider, secureStore);
             container.overrideWith(transferStallLimitProvider, transferStallLimit);
+            if (reporter)
+                container.overrideWith(sentryServiceProvider, reporter);
         });
         locations << app->currentLocation();
         QObject::connect(app.get(), &BrantelApp::locationChanged, app.get(),
@@ -239,6 +242,8 @@ protected:
     // The app-wide client's stall limit from the next start(); a time-out test shortens it, so
     // that a stalled request fails within a second instead of a minute.
     std::chrono::milliseconds transferStallLimit = NetworkHttpClient::defaultStallLimit;
+    // The error reporter with its scope from the next start(); none: the app's own.
+    std::shared_ptr<SentryService> reporter;
 
 private:
     QByteArray m_previousDataHome;

@@ -1,6 +1,7 @@
 #include "e2e/auth_fixture.h"
 
 #include "data/session_providers.h"
+#include "l10n/l10n.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,18 @@ TEST_F(AuthFixture, ARefusalCarriesTheServersMessageAndIsNotReported) {
     ASSERT_TRUE(state.error.has_value());
     EXPECT_FALSE(state.genericError);
     EXPECT_EQ(reportsWithHint("login", 500), 0);
+}
+
+TEST_F(AuthFixture, ALoginTheDeviceCannotKeepSaysSo) {
+    ActiveLanguage::instance().set(QStringLiteral("de"));
+    startApp();
+    ASSERT_TRUE(waitForStatus(AuthStatus::loggedOut));
+    sim.faults().loginWithLongToken("demo", SecureStore::maxValueBytes + 1, 1);
+    runTask(auth()->login(tenant, password, true, username));
+    const AuthState state = authState();
+    EXPECT_EQ(state.status, AuthStatus::loggedOut);
+    EXPECT_EQ(state.error, QStringLiteral("Die Anmeldung kann auf diesem Gerät nicht gespeichert werden."));
+    EXPECT_EQ(runTask(secureStore->readToken()), std::nullopt);
 }
 
 TEST_F(AuthFixture, AnyOtherLoginFailureIsGenericAndReportedWithTheHintLogin) {

@@ -38,6 +38,29 @@ TEST(EngineArguments, DropsTheProgramNameAndEmptiesWhatFailsToConvert) {
     EXPECT_TRUE(host::engineArguments({}).empty());
 }
 
+TEST(EngineArguments, LeavesOutQtsOwnOptionsWithTheirValues) {
+    const std::vector<std::u16string> commandLine{
+        u"brantel_mobile.exe",
+        u"-platformpluginpath", u"C:\\Users\\x\\evil", u"--api-host=http://127.0.0.1:8080",
+        u"-plugin", u"evil",
+        u"-platform", u"minimal",
+        u"--style", u"fusion",
+        u"-style=fusion",
+        u"-stylesheet=C:\\x.qss",
+        u"-qmljsdebugger=port:1234,block",
+        u"-reverse",
+        u"-session", u"abc",
+        u"-widgetcount",
+        u"--error-dsn=http://k@127.0.0.1:9/1",
+        u"-platformtheme",
+    };
+    EXPECT_EQ(host::engineArguments(commandLine),
+              (std::vector<std::string>{"--api-host=http://127.0.0.1:8080", "--error-dsn=http://k@127.0.0.1:9/1"}));
+    // The app's own options and plain values, even ones that look alike, stay.
+    EXPECT_EQ(host::engineArguments({u"p.exe", u"-platforms", u"--stylesheets", u"platform", u"-", u"--"}),
+              (std::vector<std::string>{"-platforms", "--stylesheets", "platform", "-", "--"}));
+}
+
 TEST(EngineArguments, ReadsAnArgumentUpToTheCommandLineLimit) {
     const std::u16string longArgument(host::kMaxArgumentLength + 10, u'a');
     const auto arguments = host::engineArguments({u"brantel_mobile.exe", longArgument});

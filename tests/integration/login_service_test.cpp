@@ -100,6 +100,24 @@ TEST_F(LoginServiceTest, ARefusedLoginCarriesTheServerMessageAndKeepsTheSession)
     }
 }
 
+TEST_F(LoginServiceTest, ATokenTooLargeForTheSecureStoreFailsTheLoginBeforeAnythingIsKept) {
+    sim.faults().loginWithLongToken("demo", SecureStore::maxValueBytes + 1, 1);
+    EXPECT_THROW(login(true), LoginNotStorableException);
+    EXPECT_TRUE(session->token.isEmpty());
+    EXPECT_FALSE(session->saveCredentials);
+    EXPECT_TRUE(session->password.isEmpty());
+    EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_EQ(storedPassword(), std::nullopt);
+    EXPECT_EQ(config("login.username"), QStringLiteral("<absent>"));
+    EXPECT_EQ(config("login.savecredentials"), QStringLiteral("<absent>"));
+
+    // At the limit itself the login goes through.
+    sim.faults().loginWithLongToken("demo", SecureStore::maxValueBytes, 1);
+    login(true);
+    EXPECT_EQ(session->token.size(), SecureStore::maxValueBytes);
+    EXPECT_EQ(storedToken(), session->token);
+}
+
 TEST_F(LoginServiceTest, TheDiscoveryDecidesThePortalAndItsFailurePropagates) {
     sim.admin().setPortalAddress("demo", "");
     login(false);
@@ -242,6 +260,7 @@ TEST_F(LoginServiceTest, LogoutEndsTheSessionAndKeepsWhatPrefillsTheForm) {
 
     EXPECT_EQ(text(sim.lastRequest("LOGOUT")->token), token);
     EXPECT_TRUE(session->token.isEmpty());
+    EXPECT_TRUE(session->password.isEmpty()) << "the kept password stays only in the secure store";
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_EQ(config("login.token"), QString());
     EXPECT_EQ(runTask(service->savedCredentials()),

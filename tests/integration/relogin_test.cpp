@@ -5,6 +5,10 @@
 #include "infrastructure/network/requests/request_get_config_data.h"
 #include "infrastructure/storage/secure_store_provider.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace login_testing {
 namespace {
 
@@ -21,6 +25,21 @@ protected:
 
     QString askConfiguration() {
         return runTask(container.read(apiClientProvider)->send(RequestGetConfigData())).responseCode();
+    }
+
+    // Sends the configuration request `count` times at once and gives the response codes.
+    QStringList askConfigurationInParallel(int count) {
+        const std::shared_ptr<ApiClient> client = container.read(apiClientProvider);
+        auto askAll = [](std::shared_ptr<ApiClient> api, int times) -> QCoro::Task<QStringList> {
+            std::vector<QCoro::Task<ApiResponse>> sending;
+            for (int i = 0; i < times; ++i)
+                sending.push_back(api->send(RequestGetConfigData()));
+            QStringList codes;
+            for (QCoro::Task<ApiResponse> &task : sending)
+                codes << (co_await task).responseCode();
+            co_return codes;
+        };
+        return runTask(askAll(client, count));
     }
 
     ProviderContainer container;
@@ -53,6 +72,41 @@ TEST_F(ReloginTest, ASecondExpiryIsAnsweredWithoutAnotherLogin) {
     EXPECT_EQ(askConfiguration(), QStringLiteral("401"));
     EXPECT_EQ(sim.requestCount("LOGIN"), 1);
     EXPECT_EQ(sim.requestCount("GET_ZRWKP_CONFIGDATA"), 2);
+}
+
+TEST_F(ReloginTest, RequestsRefusedAtOnceShareOneLoginAndAreRepeatedOnceEach) {
+    login(true);
+    sim.clearReceivedRequests();
+    sim.faults().expireTokens("demo");
+
+    const QStringList codes = askConfigurationInParallel(10);
+
+    EXPECT_EQ(codes, QStringList(10, QStringLiteral("200")));
+    EXPECT_EQ(sim.requestCount("LOGIN"), 1);
+    EXPECT_EQ(sim.requestCount("GET_ZRWKP_CONFIGDATA"), 20);
+    EXPECT_EQ(storedToken(), session->token);
+}
+
+TEST_F(ReloginTest, ARefusedReloginIsNotTriedAgainForTheSameSession) {
+    int ended = 0;
+    const ProviderSubscription counting = container.listen(sessionEndsProvider, [&](int) { ++ended; });
+    login(true);
+    sim.clearReceivedRequests();
+    sim.faults().expireTokens("demo");
+    sim.faults().failRequest("demo", "LOGIN", "403", "gesperrt");
+
+    EXPECT_EQ(askConfigurationInParallel(5), QStringList(5, QStringLiteral("401")));
+    EXPECT_EQ(askConfiguration(), QStringLiteral("401"));
+    EXPECT_EQ(sim.requestCount("LOGIN"), 1);
+    EXPECT_EQ(ended, 1);
+
+    // A login of the user's own gives a new session, which may be renewed again.
+    sim.faults().clear();
+    login(true);
+    sim.clearReceivedRequests();
+    sim.faults().expireTokens("demo");
+    EXPECT_EQ(askConfiguration(), QStringLiteral("200"));
+    EXPECT_EQ(sim.requestCount("LOGIN"), 1);
 }
 
 TEST_F(ReloginTest, NoReloginWithoutKeptCredentialsOrWhenItFails) {

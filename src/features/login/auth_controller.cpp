@@ -8,6 +8,8 @@
 #include "platform/async/start_detached.h"
 #include "platform/http/http_errors.h"
 
+#include <QCoreApplication>
+
 AuthController::AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
                                std::function<void()> configDownloaded)
     : StateNotifier(AuthState::initial()), m_loginService(std::move(loginService)),
@@ -47,7 +49,7 @@ QCoro::Task<> AuthController::preload() {
         failure = std::current_exception();
     }
     if (failure)
-        co_await m_reporter->reportError(failure, QStringLiteral("preload/loadConfigData"), QString());
+        report(failure, QStringLiteral("preload/loadConfigData"));
     if (m_configDownloaded)
         m_configDownloaded();
 }
@@ -60,6 +62,8 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
     std::exception_ptr failure;
     try {
         user = co_await m_loginService->performLogin(clientCode, password, save, username);
+    } catch (const LoginNotStorableException &) {
+        refusal = QCoreApplication::translate("AuthController", "The login cannot be stored on this device.");
     } catch (const PlanoCloudLoginException &refused) {
         refusal = refused.message();
     } catch (const InsecureConnectionException &) {
@@ -86,8 +90,8 @@ QCoro::Task<> AuthController::login(QString clientCode, QString password, bool s
         setState(state().copyWith(false, AuthStateChanges::withError(*refusal)));
         co_return;
     }
-    co_await m_reporter->reportError(failure, QStringLiteral("login"), QString());
     setState(state().copyWith(false, AuthStateChanges::withGenericError(true)));
+    report(failure, QStringLiteral("login"));
 }
 
 QCoro::Task<> AuthController::logout() {
@@ -107,6 +111,12 @@ void AuthController::endSession() {
     AuthState ended = state();
     ended.status = AuthStatus::sessionEnded;
     setState(std::move(ended));
+}
+
+void AuthController::report(std::exception_ptr failure, const QString &hint) const {
+    // A report server that does not answer holds the report for up to its stall limit; nobody
+    // waits for it.
+    startDetached(m_reporter->reportError(std::move(failure), hint, QString()), DetachedErrorHandler());
 }
 
 void AuthController::rememberOwner() {

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ private:
     static QCoro::Task<> runStartupCheck(std::shared_ptr<AuthController> self);
     QCoro::Task<> preload();
     void rememberOwner();
+    // Sends the report in the background.
+    void report(std::exception_ptr failure, const QString &hint) const;
 
     // Tenant code and user name of the session, as the login used them.
     QString m_ownerClientCode;

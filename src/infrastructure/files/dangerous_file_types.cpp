@@ -17,6 +17,13 @@ const QSet<QString> &dangerousExtensions() {
             "py pyc pyo pyw pyz pyzw reg scf scr sct searchconnector-ms settingcontent-ms shb shs sys "
             "theme tmp url vb vbe vbp vbs vhd vhdx vsmacros vsw webpnp website ws wsb wsc wsf wsh xbap "
             "xll xnk "
+            // Windows: disk images that mount with their contents unmarked, remote-desktop and
+            // OneNote files, installer and search descriptions.
+            "img rdp one onepkg appinstaller search-ms "
+            // Office documents with macros.
+            "docm dotm xlsm xltm xlam pptm potm ppsm ppam sldm "
+            // Web pages and pictures with script, opened by the browser from a local file.
+            "htm html xht xhtml svg svgz mht mhtml "
             // Linux desktops: launchers, shell scripts and self-running images.
             "desktop sh run appimage");
         const QStringList words = list.split(u' ', Qt::SkipEmptyParts);

@@ -1,6 +1,8 @@
 #include "infrastructure/files/open_bytes_file.h"
 
 #include "infrastructure/files/dangerous_file_types.h"
+#include "infrastructure/files/document_folders.h"
+#include "infrastructure/files/mark_of_the_web.h"
 #include "infrastructure/files/safe_file_name.h"
 #include "infrastructure/files/system_file_opener.h"
 #include "platform/async/future.h"
@@ -33,7 +35,7 @@ QString privateFolderIn(const QString &temporaryFolder) {
     QString &folder = folders[temporaryFolder];
     const QFileInfo existing(folder);
     if (folder.isEmpty() || !existing.isDir() || existing.isSymLink()) {
-        QTemporaryDir created(QDir(temporaryFolder).filePath(QStringLiteral("BrantelMobile-XXXXXX")));
+        QTemporaryDir created(QDir(temporaryFolder).filePath(documentFolderTemplate()));
         if (!created.isValid())
             return QString();
         created.setAutoRemove(false);
@@ -48,7 +50,10 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
         return false;
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (!written || file.error() != QFileDevice::NoError)
+        return false;
+    markAsFromInternet(path);
+    return true;
 }
 
 } // namespace

@@ -66,6 +66,8 @@ QCoro::Task<ApiResponse> ApiClient::exchange(std::shared_ptr<const Parts> parts,
     const bool quiet = isQuietRequestType(type);
 
     ApiResponse response;
+    // The envelope is written from the session at once: this is the token it carries.
+    const QString sentToken = parts->session->token;
     std::exception_ptr failure;
     try {
         QCoro::Task<HttpResponse> posting = post(*parts, *request);
@@ -97,7 +99,7 @@ QCoro::Task<ApiResponse> ApiClient::exchange(std::shared_ptr<const Parts> parts,
     }
 
     if (type != RequestType::login && mayRelogin(*parts, options.allowRelogin, response)) {
-        QCoro::Task<bool> relogin = parts->onTokenExpired();
+        QCoro::Task<bool> relogin = parts->onTokenExpired(sentToken);
         const bool renewed = co_await relogin;
         if (renewed) {
             options.allowRelogin = false;
@@ -118,6 +120,8 @@ QCoro::Task<QByteArray> ApiClient::download(std::shared_ptr<const Parts> parts,
     const QString hint = QLatin1String("download:") + wireNameText(type);
 
     QByteArray body;
+    // The envelope is written from the session at once: this is the token it carries.
+    const QString sentToken = parts->session->token;
     std::exception_ptr failure;
     try {
         QCoro::Task<HttpResponse> posting = post(*parts, *request);
@@ -143,7 +147,7 @@ QCoro::Task<QByteArray> ApiClient::download(std::shared_ptr<const Parts> parts,
         throw;
     }
     if (mayRelogin(*parts, options.allowRelogin, response)) {
-        QCoro::Task<bool> relogin = parts->onTokenExpired();
+        QCoro::Task<bool> relogin = parts->onTokenExpired(sentToken);
         const bool renewed = co_await relogin;
         if (renewed) {
             options.allowRelogin = false;

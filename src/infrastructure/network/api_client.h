@@ -4,7 +4,8 @@
 // Never fails because of a response code: the caller applies the rule (throwUnlessOk). Transport
 // and format failures are reported and rethrown unchanged; refusals other than "423" are
 // reported; the login flow's own requests are never reported. A "401" answer, when the user kept
-// the credentials, runs the relogin callback once and repeats the request with the new token.
+// the credentials, runs the relogin callback with the token the request carried and, when it
+// renewed the session, repeats the request once with the new token.
 
 #include "infrastructure/network/api_request.h"
 #include "infrastructure/network/api_response.h"
@@ -13,6 +14,7 @@
 #include "platform/http/http_client.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <qcoro/qcorotask.h>
 
@@ -29,8 +31,10 @@
 // limit fails.
 std::shared_ptr<HttpClient> protocolHttpClient(std::chrono::milliseconds stallLimit);
 
-// Tries to obtain a new session token; true when it did. Must not throw.
-using TokenExpiredCallback = std::function<QCoro::Task<bool>()>;
+// Tries to obtain a session token other than `expiredToken`, the one the server refused; true
+// when the session now has one. Several requests refused at once each call it: the callback
+// decides whether they share one login. Must not throw.
+using TokenExpiredCallback = std::function<QCoro::Task<bool>(QString expiredToken)>;
 
 struct SendOptions {
     bool allowRelogin = true;

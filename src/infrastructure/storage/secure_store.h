@@ -9,6 +9,8 @@
 #include "platform/known_secrets.h"
 #include "platform/services/secure_storage.h"
 
+#include <QString>
+
 #include <memory>
 
 class SecureStore {
@@ -17,6 +19,11 @@ public:
     static constexpr const char *passwordKey = "login.password";
     static constexpr const char *lockPinKey = "applock.pin";
     static constexpr const char *lockFailuresKey = "applock.failures";
+
+    // The most a value may take, in UTF-8 bytes: the Windows Credential Manager's limit, the
+    // smallest of the stores, so that a session that works on one platform works on all.
+    static constexpr qsizetype maxValueBytes = 2560;
+    static bool fits(const QString &value) { return value.toUtf8().size() <= maxValueBytes; }
 
     explicit SecureStore(std::shared_ptr<SecureStorage> storage,
                          std::shared_ptr<KnownSecrets> knownSecrets = runSecrets());

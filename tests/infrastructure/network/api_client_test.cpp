@@ -16,6 +16,7 @@
 #include "recording_reporter.h"
 #include "support/run_task.h"
 
+#include <QStringList>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -47,10 +48,12 @@ protected:
         session->password = QStringLiteral("secret");
     }
 
-    // A client whose relogin callback counts its calls and, when it succeeds, installs "new".
+    // A client whose relogin callback counts its calls, keeps the token each refused request
+    // carried and, when it succeeds, installs "new".
     ApiClient clientWithRelogin(bool succeeds = true) {
-        return ApiClient(session, http, [this, succeeds]() -> QCoro::Task<bool> {
+        return ApiClient(session, http, [this, succeeds](QString expiredToken) -> QCoro::Task<bool> {
             ++relogins;
+            expiredTokens << expiredToken;
             if (succeeds)
                 session->token = QStringLiteral("new");
             co_return succeeds;
@@ -61,6 +64,7 @@ protected:
     std::shared_ptr<AppSession> session = std::make_shared<AppSession>();
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
     int relogins = 0;
+    QStringList expiredTokens;
 };
 
 TEST_F(ApiClientTest, PostsTheEnvelopeToThePortalAndReturnsTheAnswer) {
@@ -144,6 +148,7 @@ TEST_F(ApiClientTest, ExpiredTokenLogsInAgainOnceAndRepeatsWithTheNewToken) {
 
     EXPECT_TRUE(response.isOk());
     EXPECT_EQ(relogins, 1);
+    EXPECT_EQ(expiredTokens, QStringList{QStringLiteral("old")});
     ASSERT_EQ(http->calls.size(), 2);
     EXPECT_EQ(tokenOf(http->calls[0]), "old");
     EXPECT_EQ(tokenOf(http->calls[1]), "new");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ enum class FaultKind {
     delay,             // wait before answering (then the next matching fault or the real answer)
     lostAnswer,        // run the request (a save is stored), then answer the given HTTP status instead
     trailingText,      // send the real answer followed by a script's warning, which no XML parser takes
+    longToken,         // answer a login with its token padded to tokenLength characters
 };
 
 struct Fault {
@@ -28,6 +30,7 @@ struct Fault {
     int httpStatus = 500;                // httpStatus, lostAnswer: the status to answer
     std::chrono::milliseconds delay{0};  // delay: how long to wait
     int times = -1;                      // how many answers it changes; -1 = until cleared
+    std::size_t tokenLength = 0;         // longToken: the length of the token
 };
 
 // Switches that make the server misbehave, per tenant and request type. A tenant or request
@@ -41,6 +44,7 @@ public:
     void failRequest(const std::string &tenant, const std::string &requestType,
                      const std::string &code, const std::string &message, int times = -1);
     void loginWithoutToken(const std::string &tenant, int times = -1);
+    void loginWithLongToken(const std::string &tenant, std::size_t length, int times = -1);
     void htmlEscaped(const std::string &tenant, const std::string &requestType, int times = -1);
     void malformedXml(const std::string &tenant, const std::string &requestType, int times = -1);
     void httpStatus(const std::string &tenant, const std::string &requestType, int status = 500,

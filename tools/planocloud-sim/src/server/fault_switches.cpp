@@ -34,6 +34,10 @@ void FaultSwitches::loginWithoutToken(const std::string &tenant, int times) {
     add(tenant, "LOGIN", Fault{FaultKind::loginWithoutToken, {}, {}, 500, {}, times});
 }
 
+void FaultSwitches::loginWithLongToken(const std::string &tenant, std::size_t length, int times) {
+    add(tenant, "LOGIN", Fault{FaultKind::longToken, {}, {}, 500, {}, times, length});
+}
+
 void FaultSwitches::htmlEscaped(const std::string &tenant, const std::string &requestType, int times) {
     add(tenant, requestType, Fault{FaultKind::htmlEscaped, {}, {}, 500, {}, times});
 }

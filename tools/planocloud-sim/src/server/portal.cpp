@@ -6,6 +6,7 @@
 #include "util/dates.h"
 #include "util/text.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
     bool escape = false;
     bool dropToken = false;
     bool trailing = false;
+    std::size_t tokenLength = 0;
     std::optional<int> lostStatus;
     for (const Fault &fault : m_faults.take(envelope.tenant, envelope.requestType)) {
         if (lostStatus)
@@ -53,6 +55,9 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
         case FaultKind::loginWithoutToken:
             dropToken = true;
             continue;
+        case FaultKind::longToken:
+            tokenLength = fault.tokenLength;
+            continue;
         case FaultKind::lostAnswer:
             lostStatus = fault.httpStatus;
             continue;
@@ -65,6 +70,8 @@ HttpAnswer Portal::handle(std::string_view body, const std::string &pathTenant) 
     Reply reply = run(envelope, pathTenant);
     if (dropToken && envelope.requestType == "LOGIN")
         reply.data2.clear();
+    if (envelope.requestType == "LOGIN" && !reply.data2.empty() && reply.data2.size() < tokenLength)
+        reply.data2.resize(tokenLength, 'x');
     if (m_log)
         m_log(envelope.requestType + " " + text::lower(text::trim(envelope.tenant)) + " " + reply.code +
               (lostStatus ? " (answer lost: HTTP " + std::to_string(*lostStatus) + ")" : std::string()));

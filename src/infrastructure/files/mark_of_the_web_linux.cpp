@@ -1,0 +1,3 @@
+#include "infrastructure/files/mark_of_the_web.h"
+
+void markAsFromInternet(const QString &) {}
