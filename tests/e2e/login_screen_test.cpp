@@ -150,6 +150,9 @@ TEST_F(LoginScreenTest, AFailedConnectionShowsTheGenericText) {
     EXPECT_TRUE(alert.contains(QStringLiteral("Login error"))) << alert.toStdString();
     EXPECT_TRUE(alert.contains(QStringLiteral("Login failed. Please check the connection and try again.")))
         << alert.toStdString();
+    // The report goes after the alert, in the background; it still arrives (and is not left in
+    // flight when the test ends).
+    EXPECT_EQ(reportsWithHint("login"), 1);
 }
 
 // Plain http to another host would carry the password readable on the way: refused before
