@@ -18,10 +18,8 @@ QCoro::Task<> AppLockController::evaluate() {
     const auto self = shared_from_this();
     bool lock = true;
     try {
-        co_await m_service->isEnabled();
-        co_await m_service->lockDelayMinutes();
-        co_await m_service->restoreFailures();
-        lock = m_service->knownSettings().pinStored.value_or(true);
+        const KnownLockSettings settings = co_await m_service->readSettings();
+        lock = settings.pinStored.value_or(true);
     } catch (...) {
         // A store that cannot be read, or a keyring prompt the user cancelled, keeps the app locked.
     }

@@ -101,6 +101,13 @@ QCoro::Task<> AppLockService::restoreFailures() {
         m_nextTryAt = Clock::now().addSecs(retryDelayAfter(m_failedAttempts).count());
 }
 
+QCoro::Task<KnownLockSettings> AppLockService::readSettings() {
+    co_await isEnabled();
+    co_await lockDelayMinutes();
+    co_await restoreFailures();
+    co_return m_known;
+}
+
 QCoro::Task<bool> AppLockService::unlock(QString pin) {
     m_lockedOut = false;
     if (isWaiting())

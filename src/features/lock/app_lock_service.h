@@ -57,6 +57,9 @@ public:
     QCoro::Task<bool> unlock(QString pin);
     // Reads the stored count of wrong PINs, so that the wait it calls for starts now.
     QCoro::Task<> restoreFailures();
+    // Reads every setting the lock decides by (flag, PIN, delay) and the count of wrong PINs;
+    // throws when one cannot be read.
+    QCoro::Task<KnownLockSettings> readSettings();
 
     // How long the next try waits after `failures` wrong PINs in a row: 1 s after the first,
     // doubling with each, at most maxRetryDelay.

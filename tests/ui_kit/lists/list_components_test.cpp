@@ -7,6 +7,7 @@
 
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/test_window.h"
+#include "ui_kit/contact_rows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,22 +96,10 @@ TEST(AppDateBarTest, CentresTheTitleGroupFrom600AndMovesItLeftBelow) {
     EXPECT_EQ(today->height(), 34);
 }
 
-LazyListView *tallList() {
-    auto *list = new LazyListView;
-    list->setItems(200, [](int index, QWidget *reuse) -> QWidget * {
-        auto *row = qobject_cast<AppListRow *>(reuse);
-        if (!row)
-            row = new AppListRow;
-        row->setContent({{}, {}, QStringLiteral("Kontakt %1").arg(index), {}, {}});
-        return row;
-    });
-    return list;
-}
-
 TEST(AppSearchListPanelTest, NarrowWindowsPutTheListBelowTheBoxWithoutScrollBarsAndFadeItsTop) {
     TestWindow window(500, 600);
     auto *layout = new QVBoxLayout(&window);
-    LazyListView *list = tallList();
+    LazyListView *list = ui_kit_testing::contactRows(200);
     auto *panel =
         new AppSearchListPanel(new AppSearchRow(QStringLiteral("Suchen")), list, QStringLiteral("Kontakte"));
     layout->addWidget(panel);

@@ -5,6 +5,7 @@
 #include "ui_kit/lists/lazy_list_view.h"
 
 #include "ui_kit/test_window.h"
+#include "ui_kit/contact_rows.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -20,18 +21,6 @@ namespace {
 using ui_kit_testing::settle;
 using ui_kit_testing::TestWindow;
 
-LazyListView *panelHeaderList() {
-    auto *list = new LazyListView;
-    list->setItems(300, [](int index, QWidget *reuse) -> QWidget * {
-        auto *row = qobject_cast<AppListRow *>(reuse);
-        if (!row)
-            row = new AppListRow;
-        row->setContent({{}, {}, QStringLiteral("Kontakt %1").arg(index), {}, {}});
-        return row;
-    });
-    return list;
-}
-
 // A field, then a panel in a window of the given width, with a header holding one button when asked.
 struct HeaderPanel {
     HeaderPanel(int width, bool withHeader) : window(width, 600) {
@@ -40,7 +29,7 @@ struct HeaderPanel {
         before = new QLineEdit;
         layout->addWidget(before);
         search = new AppSearchRow(QStringLiteral("Suchen"));
-        list = panelHeaderList();
+        list = ui_kit_testing::contactRows(300);
         panel = new AppSearchListPanel(search, list, QStringLiteral("Kontakte"));
         layout->addWidget(panel);
         if (withHeader) {
