@@ -9,6 +9,15 @@ CoverHost::CoverHost(QWidget *pages, QWidget *parent)
     : QWidget(parent), m_pages(pages), m_layers(new QStackedLayout(this)) {
     m_layers->setContentsMargins(0, 0, 0, 0);
     m_layers->addWidget(m_pages);
+    // Qt lets a widget inside the hidden pages take the keyboard (a page pushed or focused behind
+    // the lock screen while the session is restored); what the user types for the cover would
+    // land there unseen. The cover keeps the keyboard, and the page gets it when the cover goes.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!m_cover || !now || !m_pages->isAncestorOf(now))
+            return;
+        m_focusOnReturn = now;
+        m_cover->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CoverHost::setCover(Page *page, const QString &name) {

@@ -96,6 +96,28 @@ TEST_F(CoversKeepPagesTest, TheLockCoversThePageAndUnlockingReturnsToItWithItsIn
     EXPECT_TRUE(draft->field->hasFocus()) << "the keyboard returns where it was";
 }
 
+// A session restored behind the lock screen pushes pages underneath; typing the PIN must not
+// land in one of them.
+TEST_F(CoversKeepPagesTest, APageFocusedBehindTheLockScreenLeavesTheKeyboardToThePinField) {
+    lockNow();
+    ASSERT_TRUE(reaches(QStringLiteral("/lock")));
+    auto *screen = current<LockScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->pinField()->hasFocus());
+
+    QPointer<DraftPage> draft = new DraftPage;
+    app->router().navigator().push<bool>(draft);
+    draft->field->setFocus();
+    EXPECT_TRUE(screen->pinField()->hasFocus());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4711"));
+    EXPECT_EQ(draft->field->text(), QString()) << "nothing typed reached the hidden page";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return app->coverHost().cover() == nullptr; }));
+    ASSERT_TRUE(draft);
+    EXPECT_TRUE(draft->field->hasFocus()) << "the page that asked for the keyboard gets it after unlocking";
+}
+
 TEST_F(CoversKeepPagesTest, ADialogOpenWhenTheLockComesCannotBeReachedThroughTheLockScreen) {
     Page *home = app->router().navigator().currentPage();
     auto answer = AppDialog::confirmDiscard(home, QString());
