@@ -9,6 +9,7 @@
 #include "features/service/count_field.h"
 #include "features/service/report_part_edit_page.h"
 #include "features/service/report_part_error_detail_edit_page.h"
+#include "features/service/report_part_list.h"
 #include "features/service/service_jobs_tab.h"
 #include "features/service/service_report_page.h"
 #include "navigation/page.h"

@@ -18,6 +18,8 @@ TEST_F(ServiceFixture, TheStoredReportShowsItsHeadingAndRowsInBothLanguages) {
     EXPECT_EQ(page->heading()->text(),
               QStringLiteral("Bericht für Auftrag %1 vom %2 – Frühschicht").arg(number, serviceReportDay(-1)));
     EXPECT_TRUE(page->addButton()->isVisible());
+    const QPoint onTheButton = page->addButton()->mapTo(page, page->addButton()->rect().center());
+    EXPECT_EQ(page->childAt(onTheButton), page->addButton()) << "the button floats above the report";
     ASSERT_TRUE(waitUntil([&] { return page->partList()->builtIndexes().size() == 2; }));
     const auto row = [&](int index) { return qobject_cast<AppListRow *>(page->partList()->itemWidget(index))->content(); };
     EXPECT_EQ(row(0).title, QStringLiteral("B4-SN-01 (Rundnaht Behälter B4)"));

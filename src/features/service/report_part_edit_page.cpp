@@ -116,6 +116,7 @@ ReportPartEditPage::ReportPartEditPage(ProviderContainer &container, Report repo
     saveKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(saveKey, &QShortcut::activated, this, [this] { startDetached(save(), QStringLiteral("save work part")); });
 
+    setFocusProxy(m_partField);
     retranslateWith(this, [this] { retranslate(); });
 }
 

@@ -77,6 +77,10 @@ ReportPartErrorDetailEditPage::ReportPartErrorDetailEditPage(QList<JobErrorDetai
     applyKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(applyKey, &QShortcut::activated, this, &ReportPartErrorDetailEditPage::apply);
 
+    if (m_catalogueField)
+        setFocusProxy(m_catalogueField);
+    else
+        setFocusProxy(m_notOk);
     retranslateWith(this, [this] { retranslate(); });
 }
 

@@ -3,7 +3,7 @@
 #include "data/service_providers.h"
 #include "features/records/report_texts.h"
 #include "features/service/report_part_edit_page.h"
-#include "features/service/service_colors.h"
+#include "features/service/report_part_list.h"
 #include "features/service/service_texts.h"
 #include "l10n/l10n.h"
 #include "navigation/navigator.h"
@@ -18,13 +18,10 @@
 #include "ui_kit/components/app_title_bar.h"
 #include "ui_kit/dialogs/app_dialog.h"
 #include "ui_kit/grid/app_grid_header.h"
-#include "ui_kit/lists/app_list_row.h"
-#include "ui_kit/lists/lazy_list_view.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,12 +31,17 @@ ServiceReportPage::ServiceReportPage(ProviderContainer &container, Job job, Shif
       m_scaffold(new AppScaffold(QString(), new QWidget)), m_body(new QStackedWidget), m_loadingView(new AppLoading),
       m_failure(new QWidget), m_failureText(new AppMessage), m_retry(new AppSecondaryButton), m_content(new QWidget),
       m_heading(new AppText(QString(), AppTextVariant::title)), m_partsArea(new QStackedWidget),
-      m_list(new LazyListView), m_empty(new AppMessage) {
+      m_list(new ReportPartList), m_empty(new AppMessage) {
     setObjectName(QStringLiteral("ServiceReportPage"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scaffold);
-    m_scaffold->setBody(m_body);
+    // The add button floats over a host of its own: the stack raises each page it shows.
+    auto *bodyHost = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(bodyHost);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(m_body);
+    m_scaffold->setBody(bodyHost);
     m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
     connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
 
@@ -66,13 +68,17 @@ ServiceReportPage::ServiceReportPage(ProviderContainer &container, Job job, Shif
     emptyLayout->addStretch(1);
     m_partsArea->addWidget(m_list);
     m_partsArea->addWidget(emptyHolder);
-    m_list->installEventFilter(this);
+    connect(m_list, &ReportPartList::editRequested, this,
+            [this](const ReportPart &part) { startDetached(editPart(part), QStringLiteral("edit work part")); });
+    connect(m_list, &ReportPartList::deleteRequested, this,
+            [this](const ReportPart &part) { startDetached(deletePart(part), QStringLiteral("delete work part")); });
+    setFocusProxy(m_list);
 
     m_body->addWidget(m_loadingView);
     m_body->addWidget(m_failure);
     m_body->addWidget(m_content);
 
-    m_add = new AppFloatingActionButton(MaterialIcons::add, QString(), m_body);
+    m_add = new AppFloatingActionButton(MaterialIcons::add, QString(), bodyHost);
     connect(m_add, &QAbstractButton::clicked, this,
             [this] { startDetached(editPart(std::nullopt), QStringLiteral("record work part")); });
 
@@ -117,26 +123,8 @@ void ServiceReportPage::showState() {
         return;
     }
     m_heading->setText(serviceReportHeading(m_job, m_day, m_shift));
-    const QList<ReportPart> parts = m_report->parts;
-    m_partsArea->setCurrentIndex(parts.isEmpty() ? 1 : 0);
-    m_list->setItems(int(parts.size()), [this, parts](int index, QWidget *reuse) -> QWidget * {
-        const ReportPart &part = parts.at(index);
-        QStringList lines{reportPartCountsLine(part)};
-        const QString times = part.timeRangeReadable();
-        if (!times.isEmpty())
-            lines << times;
-        AppListRow::Content content(MaterialIcons::circle,
-                                    part.countFailed > 0 ? ServiceColors::locked : ServiceColors::partGood,
-                                    reportPartName(part), lines, QStringLiteral("›"));
-        auto *row = qobject_cast<AppListRow *>(reuse);
-        if (row)
-            row->setContent(std::move(content));
-        else
-            row = new AppListRow(std::move(content));
-        row->setOnTap([this, part] { startDetached(editPart(part), QStringLiteral("edit work part")); });
-        row->setOnLongPress([this, part] { startDetached(deletePart(part), QStringLiteral("delete work part")); });
-        return row;
-    });
+    m_partsArea->setCurrentIndex(m_report->parts.isEmpty() ? 1 : 0);
+    m_list->showParts(m_report->parts);
     m_body->setCurrentWidget(m_content);
 }
 
@@ -223,16 +211,4 @@ QCoro::Task<> ServiceReportPage::deletePart(ReportPart part) {
         co_return;
     }
     co_await load();
-}
-
-bool ServiceReportPage::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && m_report) {
-        const int index = m_list->currentIndex();
-        if (index >= 0 && index < m_report->parts.size()) {
-            startDetached(deletePart(m_report->parts.at(index)), QStringLiteral("delete work part"));
-            return true;
-        }
-    }
-    return Page::eventFilter(watched, event);
 }

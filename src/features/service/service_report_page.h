@@ -16,7 +16,7 @@ class AppMessage;
 class AppScaffold;
 class AppSecondaryButton;
 class AppText;
-class LazyListView;
+class ReportPartList;
 class QStackedWidget;
 class QToolButton;
 
@@ -32,7 +32,7 @@ public:
     QToolButton *backButton() const { return m_back; }
     AppFloatingActionButton *addButton() const { return m_add; }
     AppText *heading() const { return m_heading; }
-    LazyListView *partList() const { return m_list; }
+    ReportPartList *partList() const { return m_list; }
     AppSecondaryButton *retryButton() const { return m_retry; }
     // The loading indicator, the failure with its retry, or the report.
     QWidget *currentBody() const;
@@ -47,9 +47,6 @@ public:
     // An empty part records a new one.
     QCoro::Task<> editPart(std::optional<ReportPart> part);
     QCoro::Task<> deletePart(ReportPart part);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showState();
@@ -74,7 +71,7 @@ private:
     QWidget *m_content;
     AppText *m_heading;
     QStackedWidget *m_partsArea;
-    LazyListView *m_list;
+    ReportPartList *m_list;
     AppMessage *m_empty;
     AppFloatingActionButton *m_add;
 };
