@@ -77,17 +77,20 @@ TEST_F(ServiceFixture, SubTabsSplitTheJobsAndTheSearchAppliesOnlyWhenSubmitted) 
 }
 
 TEST_F(ServiceFixture, AFailedListShowsItsTextKeepsTheDateBarAndF5Retries) {
+    transferStallLimit = std::chrono::seconds(1);
     ServiceJobsTab *tab = openJobs();
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(waitUntil([&] { return listSettled(tab); }));
-    const QStringList faults{"refusal", "http", "malformed"};
+    const QStringList faults{"refusal", "http", "malformed", "stall"};
     for (const QString &fault : faults) {
         if (fault == QLatin1String("refusal"))
             sim.faults().failRequest("demo", "GET_ZRWKP_JOBLIST", "500", "Datenbank nicht erreichbar", 1);
         else if (fault == QLatin1String("http"))
             sim.faults().httpStatus("demo", "GET_ZRWKP_JOBLIST", 500, 1);
-        else
+        else if (fault == QLatin1String("malformed"))
             sim.faults().malformedXml("demo", "GET_ZRWKP_JOBLIST", 1);
+        else
+            sim.faults().delay("demo", "GET_ZRWKP_JOBLIST", std::chrono::milliseconds(2500), 1);
         tab->reload();
         ASSERT_TRUE(waitUntil([&] { return listSettled(tab); }));
         EXPECT_EQ(serviceJobsMessage(tab), QStringLiteral("Aufträge konnten nicht geladen werden.")) << fault.toStdString();

@@ -116,4 +116,15 @@ TEST(ReportPartEditPageTest, AnExistingPartOpensWithItsChoicesTimesAndEmptyZeroC
     EXPECT_EQ(withoutInstructions.page.instructionDetailsSlot(), nullptr);
 }
 
+TEST(ReportPartEditPageTest, AWindowWiderThan1400ShowsTheFormAtHalfWidth) {
+    ReportPartEditFixture editor(std::nullopt);
+    editor.page.show();
+    for (const auto &[width, widest] : {std::pair{1600, 800}, std::pair{1400, 1400}}) {
+        editor.page.resize(width, 900);
+        QCoreApplication::processEvents();
+        EXPECT_LE(editor.page.form()->width(), widest) << width;
+        EXPECT_GT(editor.page.form()->width(), widest / 2) << width;
+    }
+}
+
 } // namespace
