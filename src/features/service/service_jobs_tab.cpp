@@ -80,8 +80,6 @@ ServiceJobsTab::ServiceJobsTab(ProviderContainer &container, QWidget *parent)
       m_grid(new AppDataGrid(serviceJobsColumns())), m_body(new QStackedWidget), m_loading(new AppLoading),
       m_message(new AppMessage) {
     setObjectName(QStringLiteral("ServiceJobsTab"));
-    m_dateBar->setPreviousAction([this] { setDay(m_day.addDays(-1)); });
-    m_dateBar->setNextAction([this] { setDay(m_day.addDays(1)); });
     m_dateBar->addTrailing(m_today);
     m_dateBar->addTrailing(m_pickDate);
     connect(m_today, &QPushButton::clicked, this, [this] { setDay(Clock::today()); });
@@ -126,6 +124,7 @@ ServiceJobsTab::ServiceJobsTab(ProviderContainer &container, QWidget *parent)
 }
 
 void ServiceJobsTab::retranslate() {
+    // The date bar takes its tooltips with its actions.
     m_dateBar->setPreviousAction([this] { setDay(m_day.addDays(-1)); }, tr("Previous day"));
     m_dateBar->setNextAction([this] { setDay(m_day.addDays(1)); }, tr("Next day"));
     m_today->setLabel(tr("Today"));
