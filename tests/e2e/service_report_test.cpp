@@ -50,6 +50,11 @@ TEST_F(ServiceFixture, AReportTheServerDoesNotHaveIsEmptyAndAFailedLoadOffersRet
     EXPECT_EQ(page->messageText(), QStringLiteral("Es sind keine Werkteile vorhanden"));
     EXPECT_TRUE(page->addButton()->isVisible());
     EXPECT_TRUE(page->heading()->text().endsWith(QStringLiteral(" – Nachtschicht")));
+    ASSERT_TRUE(page->job().parts.isEmpty());
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    EXPECT_EQ(waitForSnackbar(),
+              QStringLiteral("In diesem Auftrag sind keine Werkteile hinterlegt, die erfasst werden könnten."));
+    EXPECT_EQ(current<ServiceReportPage>(), page);
 }
 
 TEST_F(ServiceFixture, ANewPartWithCountsTimesAndADefectIsSentAndListed) {
@@ -145,6 +150,21 @@ TEST_F(ServiceFixture, AnExpiredSessionWithKeptCredentialsLogsInAgainAndTheSaveG
     report = reportAfterSave();
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(waitUntil([&] { return rowTitles(report).size() == 3; }));
+}
+
+TEST_F(ServiceFixture, AnExpiredSessionWithoutKeptCredentialsFailsTheSaveAndKeepsTheInput) {
+    ServiceReportPage *report = openStoredReport();
+    ASSERT_NE(report, nullptr);
+    ReportPartEditPage *editor = recordNewPart(report);
+    ASSERT_NE(editor, nullptr);
+    choose(editor->partField(), 0);
+    QTest::keyClicks(editor->checkedField(), QStringLiteral("6"));
+    sim.faults().expireTokens("demo");
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitForSnackbar().startsWith(QStringLiteral("Speichern fehlgeschlagen.")));
+    ASSERT_TRUE(waitUntil([&] { return !editor->isSaving(); }));
+    EXPECT_EQ(app->router().navigator().currentPage(), editor);
+    EXPECT_EQ(editor->checkedField()->text(), QStringLiteral("6"));
 }
 
 TEST_F(ServiceFixture, ARetryAfterALostAnswerUpdatesThePartInsteadOfRecordingItTwice) {
