@@ -658,6 +658,196 @@
     </message>
 </context>
 <context>
+    <name>ReportPartEditPage</name>
+    <message>
+        <source>Edit work part</source>
+        <translation>Werkteil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Record work part</source>
+        <translation>Werkteil erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Stückzahlen</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusatzangaben</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Defects</source>
+        <translation>Mängel</translation>
+    </message>
+    <message>
+        <source>Processed work part</source>
+        <translation>Bearbeitetes Werkteil</translation>
+    </message>
+    <message>
+        <source>Inspection instruction (optional)</source>
+        <translation>Prüfanweisung (optional)</translation>
+    </message>
+    <message>
+        <source>— none —</source>
+        <translation>— keine —</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Good parts (ok)</source>
+        <translation>Gutteile (i.O.)</translation>
+    </message>
+    <message>
+        <source>Defective (n.ok)</source>
+        <translation>Fehlerhaft (n.i.O.)</translation>
+    </message>
+    <message>
+        <source>Reworked</source>
+        <translation>Nachgearbeitet</translation>
+    </message>
+    <message>
+        <source>Rework OK</source>
+        <translation>Nacharbeit i.O.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Container/HU number</source>
+        <translation>Container-/HU-Nummer</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Batch number</source>
+        <translation>Chargenummer</translation>
+    </message>
+    <message>
+        <source>Delivery Note number</source>
+        <translation>Lieferschein-Nummer</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Clear times</source>
+        <translation>Zeiten löschen</translation>
+    </message>
+    <message>
+        <source>Add defect</source>
+        <translation>Mangel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Mangel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a work part first.</source>
+        <translation>Bitte zuerst ein Werkteil wählen.</translation>
+    </message>
+    <message>
+        <source>Please select a work part.</source>
+        <translation>Bitte ein Werkteil wählen.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartErrorDetailEditPage</name>
+    <message>
+        <source>Edit defect</source>
+        <translation>Mangel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Record defect</source>
+        <translation>Mangel erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Defect (catalog)</source>
+        <translation>Mangel (Katalog)</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Mangel</translation>
+    </message>
+    <message>
+        <source>Defective (n.ok)</source>
+        <translation>Fehlerhaft (n.i.O.)</translation>
+    </message>
+    <message>
+        <source>Reworked</source>
+        <translation>Nachgearbeitet</translation>
+    </message>
+    <message>
+        <source>Rework OK</source>
+        <translation>Nacharbeit i.O.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Done / checked</source>
+        <translation>Erledigt / geprüft</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select a defect.</source>
+        <translation>Bitte einen Mangel wählen.</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>+ separately recorded service</source>
@@ -825,6 +1015,143 @@
     <message>
         <source>Client (blocked)</source>
         <translation>Kunde (gesperrt)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceJobsTab</name>
+    <message>
+        <source>Previous day</source>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Folgetag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>My scheduled Jobs</source>
+        <translation>Meine Einsätze</translation>
+    </message>
+    <message>
+        <source>My other jobs</source>
+        <translation>Meine sonstigen Aufträge</translation>
+    </message>
+    <message>
+        <source>Search Jobs</source>
+        <translation>Aufträge suchen</translation>
+    </message>
+    <message>
+        <source>Jobtitel</source>
+        <translation>Auftragstitel</translation>
+    </message>
+    <message>
+        <source>Client / Job Location</source>
+        <translation>Kunde / Einsatzort</translation>
+    </message>
+    <message>
+        <source>Jobs could not be loaded.</source>
+        <translation>Aufträge konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>There are no jobs available</source>
+        <translation>Es sind keine Aufträge vorhanden</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Site location</source>
+        <translation>Einsatzort</translation>
+    </message>
+    <message>
+        <source>Select shift</source>
+        <translation>Schicht wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportPage</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Report could not be loaded or created.</source>
+        <translation>Bericht konnte nicht geladen oder erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No work parts available</source>
+        <translation>Es sind keine Werkteile vorhanden</translation>
+    </message>
+    <message>
+        <source>Record work part</source>
+        <translation>Werkteil erfassen</translation>
+    </message>
+    <message>
+        <source>This job has no work parts that could be recorded.</source>
+        <translation>In diesem Auftrag sind keine Werkteile hinterlegt, die erfasst werden könnten.</translation>
+    </message>
+    <message>
+        <source>Delete position?</source>
+        <translation>Position löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTexts</name>
+    <message>
+        <source>Report for job %1 dated %2 – %3</source>
+        <translation>Bericht für Auftrag %1 vom %2 – %3</translation>
+    </message>
+    <message>
+        <source>Checked: %1</source>
+        <translation>Geprüft: %1</translation>
+    </message>
+    <message>
+        <source>OK: %1</source>
+        <translation>OK: %1</translation>
+    </message>
+    <message>
+        <source>Locked: %1</source>
+        <translation>Gesperrt: %1</translation>
+    </message>
+    <message>
+        <source>Not OK: %1</source>
+        <translation>n.i.O.: %1</translation>
+    </message>
+    <message>
+        <source>Rework: %1</source>
+        <translation>Nacharb.: %1</translation>
     </message>
 </context>
 <context>
