@@ -42,6 +42,7 @@ PlanoStatusLine::PlanoStatusLine(ProviderContainer &container, bool withArrow, Q
         layout->addWidget(new IconLabel(MaterialIcons::keyboard_arrow_up, 22, BrantelColors::darkText));
     m_runningIcon->hide();
 
+    m_minute.setParent(this);
     m_minute.setObjectName(QStringLiteral("planoMinuteTick"));
     m_minute.setInterval(std::chrono::minutes(1));
     connect(&m_minute, &QTimer::timeout, this, [this] {

@@ -48,11 +48,12 @@ PlanoTimeBottomBar::PlanoTimeBottomBar(ProviderContainer &container, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 1, 0, 0);
     layout->addWidget(m_line);
-    connect(m_line, &PlanoStatusLine::statusChanged, this, [this] {
+    const auto speak = [this] {
         setAccessibleName(m_line->text());
         setToolTip(m_line->text());
-    });
-    setAccessibleName(m_line->text());
+    };
+    connect(m_line, &PlanoStatusLine::statusChanged, this, speak);
+    speak();
 }
 
 QString PlanoTimeBottomBar::text() const { return m_line->text(); }

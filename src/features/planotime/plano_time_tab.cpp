@@ -72,6 +72,7 @@ PlanoTimeTab::PlanoTimeTab(ProviderContainer &container, QWidget *parent)
         });
     }
 
+    m_minute.setParent(this);
     m_minute.setObjectName(QStringLiteral("planoMinuteTick"));
     m_minute.setInterval(std::chrono::minutes(1));
     connect(&m_minute, &QTimer::timeout, this, [this] {

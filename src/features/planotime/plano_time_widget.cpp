@@ -55,6 +55,7 @@ PlanoTimeWidget::PlanoTimeWidget(ProviderContainer &container, Options options, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_box);
 
+    m_minute.setParent(this);
     m_minute.setObjectName(QStringLiteral("planoMinuteTick"));
     m_minute.setInterval(std::chrono::minutes(1));
     connect(&m_minute, &QTimer::timeout, this, [this] {
