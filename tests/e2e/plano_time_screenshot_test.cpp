@@ -29,13 +29,13 @@ TEST_F(PlanoTimeScreenshot, DayWeekCardAndSheet) {
 
         ASSERT_TRUE(openSection(QStringLiteral("time_recording")));
         ASSERT_TRUE(waitUntil([&] { return dayTab() && dayTab()->showsDay(); }));
-        showDay(today().addDays(-1));
         testing_support::saveScreen(app.get(), QStringLiteral("planotime_day"));
 
         ASSERT_TRUE(openTab(QStringLiteral("working_time")));
+        app->container().read(worktimeWeekProvider.notifier())->set(today().addDays(-7));
         ASSERT_TRUE(waitUntil([&] {
             const ArbeitszeitTab *week = viewOnPage<ArbeitszeitTab>();
-            return week && !week->showsLoading();
+            return week && !week->showsLoading() && !app->container().read(worktimePersonsProvider).isLoading();
         }));
         testing_support::saveScreen(app.get(), QStringLiteral("planotime_week"));
         ASSERT_TRUE(openTab(QStringLiteral("nav_planotime")));

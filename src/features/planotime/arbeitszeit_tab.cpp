@@ -16,7 +16,6 @@
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -43,11 +42,7 @@ QWidget *worktimeCard(const ReportPerson &row) {
     auto *lines = new QVBoxLayout(card);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(8);
-    top->addWidget(worktimeLine(row.dateDisplay(), true));
-    top->addWidget(worktimeLine(worktimeRowTitle(row), true), 1);
-    lines->addLayout(top);
+    lines->addWidget(worktimeLine(row.dateDisplay() + QStringLiteral("  ") + worktimeRowTitle(row), true));
     lines->addWidget(worktimeLine(worktimeRowLocation(row), false));
     const QString range = row.timeRange();
     if (!range.trimmed().isEmpty())

@@ -2,12 +2,12 @@
 
 #include "data/plano_time_providers.h"
 #include "features/planotime/plano_control_row.h"
+#include "features/planotime/plano_divider.h"
 #include "features/planotime/plano_time_actions.h"
 #include "features/records/plano_time_texts.h"
 #include "l10n/l10n.h"
 #include "models/clock.h"
 
-#include <QFrame>
 #include <QVBoxLayout>
 
 PlanoControlPanel::PlanoControlPanel(ProviderContainer &container, bool alwaysToday, QWidget *parent)
@@ -15,9 +15,7 @@ PlanoControlPanel::PlanoControlPanel(ProviderContainer &container, bool alwaysTo
       m_work(new PlanoControlRow) {
     m_presence->setObjectName(QStringLiteral("presenceControls"));
     m_work->setObjectName(QStringLiteral("workControls"));
-    auto *divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
+    auto *divider = new PlanoDivider;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -30,6 +30,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
+        shape.setFillRule(Qt::WindingFill);
         const QRectF area = rect();
         shape.addRoundedRect(area, 14, 14);
         shape.addRect(area.adjusted(0, 14, 0, 0));
@@ -114,6 +115,8 @@ QCoro::Task<> PlanoTimeBottomBar::openSheet() {
         if (sheet)
             sheet->dismiss();
     });
+    // The card's content arrives after the sheet opened.
+    connect(card, &PlanoTimeWidget::contentChanged, sheet, &ModalOverlay::updatePanelGeometry);
     sheet->open();
     QCoro::Task<int> closing = sheet->result();
     co_await closing;

@@ -2,6 +2,7 @@
 
 #include "data/plano_time_providers.h"
 #include "features/planotime/plano_control_panel.h"
+#include "features/planotime/plano_divider.h"
 #include "features/planotime/plano_time_wake.h"
 #include "features/records/plano_time_texts.h"
 #include "l10n/l10n.h"
@@ -11,7 +12,6 @@
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/theme/brantel_colors.h"
 
-#include <QFrame>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -35,10 +35,7 @@ PlanoTimeWidget::PlanoTimeWidget(ProviderContainer &container, Options options, 
     dataLayout->setSpacing(0);
     if (m_options.showStatus) {
         dataLayout->addWidget(m_status);
-        auto *divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Plain);
-        dataLayout->addWidget(divider);
+        dataLayout->addWidget(new PlanoDivider);
     } else {
         m_status->hide();
     }
@@ -93,16 +90,14 @@ QString PlanoTimeWidget::failureText() const { return m_failure->text(); }
 void PlanoTimeWidget::follow(const AsyncValue<ReportPersonsDetailList> &value) {
     if (value.hasError() && !value.isLoading()) {
         m_state->setCurrentWidget(m_failure);
-        return;
+    } else if (!value.isLoading()) {
+        m_list = value.value();
+        m_state->setCurrentWidget(m_data);
+        render();
+    } else if (!m_list) {
+        m_state->setCurrentWidget(m_loading);
     }
-    if (value.isLoading()) {
-        if (!m_list)
-            m_state->setCurrentWidget(m_loading);
-        return;
-    }
-    m_list = value.value();
-    m_state->setCurrentWidget(m_data);
-    render();
+    emit contentChanged();
 }
 
 void PlanoTimeWidget::render() {

@@ -44,6 +44,10 @@ public:
     QString statusText() const;
     QString failureText() const;
 
+signals:
+    // Loading, failure or data took another's place.
+    void contentChanged();
+
 private:
     void follow(const AsyncValue<ReportPersonsDetailList> &value);
     void render();
