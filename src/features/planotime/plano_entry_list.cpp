@@ -120,6 +120,8 @@ void PlanoEntryList::setGroups(const QList<ReportPersonDetailGroup> &groups) {
         [this](int row) { return m_rows.at(row).heading; });
 }
 
+void PlanoEntryList::refreshRows() { m_grid->reloadRows(int(m_rows.size())); }
+
 AppGridRow::Cells PlanoEntryList::cellsFor(const ReportPersonDetail &entry) const {
     const bool running = entry.isRunning;
     AppGridRow::Cells cells{AppGridCell::Content::custom([running] { return planoEntryClock(running); })};

@@ -28,6 +28,8 @@ public:
 
     // Keeps the scroll position when the list had rows already.
     void setGroups(const QList<ReportPersonDetailGroup> &groups);
+    // Fills the rows in view again from the entries shown (their running times move on).
+    void refreshRows();
 
     void setOnTap(EntryAction action) { m_onTap = std::move(action); }
     void setOnMenu(EntryAction action) { m_onMenu = std::move(action); }

@@ -77,7 +77,7 @@ PlanoTimeTab::PlanoTimeTab(ProviderContainer &container, QWidget *parent)
     m_minute.setInterval(std::chrono::minutes(1));
     connect(&m_minute, &QTimer::timeout, this, [this] {
         if (m_list && planoTabSomethingRuns(*m_list))
-            render();
+            refreshRunningTimes();
     });
     m_minute.start();
 
@@ -118,6 +118,14 @@ void PlanoTimeTab::render() {
         return;
     m_controls->showDay(*m_list, m_listDay);
     m_jobServices->setGroups(reportPersonDetailsWorkGrouped(*m_list));
+    m_attendance->setGroups(reportPersonDetailsPresenceGrouped(*m_list));
+}
+
+void PlanoTimeTab::refreshRunningTimes() {
+    // The job-time groups stay as they are; only the texts of running entries move. The
+    // attendance view's info row is figured as of now, so that list is made anew.
+    m_controls->refreshTimes();
+    m_jobServices->refreshRows();
     m_attendance->setGroups(reportPersonDetailsPresenceGrouped(*m_list));
 }
 

@@ -45,6 +45,7 @@ public:
 private:
     void follow(const AsyncValue<ReportPersonsDetailList> &value);
     void render();
+    void refreshRunningTimes();
     QCoro::Task<> showItemMenu(ReportPersonDetail entry);
 
     ProviderContainer &m_container;
