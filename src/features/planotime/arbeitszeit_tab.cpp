@@ -104,6 +104,8 @@ void ArbeitszeitTab::retranslate() {
     m_grid->setLabels({QString(), tr("Date"), tr("Job"), tr("Start"), tr("End"), tr("Break"), tr("Time (net)")});
 }
 
+void ArbeitszeitTab::reload() { invalidatePlanoTimeData(m_container); }
+
 bool ArbeitszeitTab::showsLoading() const { return m_state->currentWidget() == m_loading; }
 bool ArbeitszeitTab::showsFailure() const { return m_state->currentWidget() == m_failure; }
 bool ArbeitszeitTab::showsEmpty() const { return m_state->currentWidget() == m_empty; }

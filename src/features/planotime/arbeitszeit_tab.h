@@ -5,6 +5,7 @@
 // marked deleted are left out.
 
 #include "models/report_persons_day_list.h"
+#include "navigation/reloadable.h"
 #include "platform/providers/providers.h"
 #include "ui_kit/grid/app_grid_row.h"
 
@@ -18,10 +19,13 @@ class PlanoWeekBar;
 class QStackedWidget;
 class WindowWidthWatch;
 
-class ArbeitszeitTab : public QWidget {
+class ArbeitszeitTab : public QWidget, public Reloadable {
     Q_OBJECT
 public:
     explicit ArbeitszeitTab(ProviderContainer &container, QWidget *parent = nullptr);
+
+    // F5: every time-recording view loads anew.
+    void reload() override;
 
     PlanoWeekBar *weekBar() const { return m_weekBar; }
     AppDataGrid *grid() const { return m_grid; }

@@ -91,6 +91,8 @@ PlanoTimeTab::PlanoTimeTab(ProviderContainer &container, QWidget *parent)
                     [this](const AsyncValue<ReportPersonsDetailList> &value) { follow(value); });
 }
 
+void PlanoTimeTab::reload() { invalidatePlanoTimeData(m_container); }
+
 bool PlanoTimeTab::showsLoading() const { return m_state->currentWidget() == m_loading; }
 bool PlanoTimeTab::showsFailure() const { return m_state->currentWidget() == m_failure; }
 bool PlanoTimeTab::showsDay() const { return m_state->currentWidget() == m_day; }

@@ -6,6 +6,7 @@
 // checks of the entry.
 
 #include "models/report_persons_detail_list.h"
+#include "navigation/reloadable.h"
 #include "platform/providers/providers.h"
 
 #include <QDate>
@@ -21,10 +22,13 @@ class PlanoDayBar;
 class PlanoEntryList;
 class QStackedWidget;
 
-class PlanoTimeTab : public QWidget {
+class PlanoTimeTab : public QWidget, public Reloadable {
     Q_OBJECT
 public:
     explicit PlanoTimeTab(ProviderContainer &container, QWidget *parent = nullptr);
+
+    // F5: every time-recording view loads anew.
+    void reload() override;
 
     PlanoDayBar *dayBar() const { return m_dayBar; }
     PlanoControlPanel *controls() const { return m_controls; }
