@@ -48,6 +48,24 @@ TEST_F(PlanoTimeDayTest, KellersRunningDayShowsInCardBarAndTab) {
     EXPECT_NE(bar(), nullptr);
 }
 
+TEST_F(PlanoTimeDayTest, TheBarOpensItsSheetFromTheKeyboardAndEscapeClosesIt) {
+    openTimeRecording("m.keller");
+    current<TabbedShellPage>()->tabStrip()->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), bar());
+    QTest::keyClick(bar(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return bar()->sheet() != nullptr; }));
+    const auto *card = bar()->sheet()->panel()->findChild<PlanoTimeWidget *>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->box()->title(), QStringLiteral("Aktuelle Leistungserfassung"));
+    EXPECT_FALSE(card->showsStatus());
+    EXPECT_LE(bar()->sheet()->panel()->width(), 600);
+    ASSERT_TRUE(waitUntil([&] { return bar()->sheet()->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // The overlay hides at once and is deleted later.
+    EXPECT_TRUE(waitUntil([&] { return !bar()->sheet() || !bar()->sheet()->isVisible(); }));
+}
+
 TEST_F(PlanoTimeDayTest, WagnerStartsAttendanceOnceAndStopsYesterdays) {
     openTimeRecording("s.wagner");
     PlanoControlRow *presence = dayTab()->controls()->presenceRow();

@@ -15,6 +15,7 @@
 #include "features/planotime/plano_time_card_slot.h"
 #include "features/planotime/plano_time_tab.h"
 #include "features/planotime/plano_time_widget.h"
+#include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/dialogs/modal_overlay.h"
 #include "ui_kit/grid/app_data_grid.h"
 #include "ui_kit/lists/lazy_list_view.h"
