@@ -168,6 +168,57 @@
     </message>
 </context>
 <context>
+    <name>ArbeitszeitTab</name>
+    <message>
+        <source>Start/End: %1</source>
+        <translation>Start/Ende: %1</translation>
+    </message>
+    <message>
+        <source>Break: %1</source>
+        <translation>Pause: %1</translation>
+    </message>
+    <message>
+        <source>Time (net): %1</source>
+        <translation>Zeit (netto): %1</translation>
+    </message>
+    <message>
+        <source>Working time overview</source>
+        <translation>Arbeitszeit-Übersicht</translation>
+    </message>
+    <message>
+        <source>Working time could not be loaded.</source>
+        <translation>Arbeitszeit konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No working time entries this week.</source>
+        <translation>Keine Arbeitszeit-Einträge in dieser Woche.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time (net)</source>
+        <translation>Zeit (netto)</translation>
+    </message>
+</context>
+<context>
     <name>AuthController</name>
     <message>
         <source>The login cannot be stored on this device.</source>
@@ -628,6 +679,193 @@
     </message>
 </context>
 <context>
+    <name>PlanoControlPanel</name>
+    <message>
+        <source>Attendance time</source>
+        <translation>Anwesenheitszeit</translation>
+    </message>
+    <message>
+        <source>Start attendance</source>
+        <translation>Anwesenheit starten</translation>
+    </message>
+    <message>
+        <source>Stop attendance</source>
+        <translation>Anwesenheit stoppen</translation>
+    </message>
+    <message>
+        <source>Add attendance</source>
+        <translation>Anwesenheit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Job Time</source>
+        <translation>Auftragszeit</translation>
+    </message>
+    <message>
+        <source>Start job time</source>
+        <translation>Auftragszeit starten</translation>
+    </message>
+    <message>
+        <source>Stop job time</source>
+        <translation>Auftragszeit stoppen</translation>
+    </message>
+    <message>
+        <source>Add job time</source>
+        <translation>Auftragszeit hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoDates</name>
+    <message>
+        <source>CW %1</source>
+        <translation>KW %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoDayBar</name>
+    <message>
+        <source>Previous day</source>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Folgetag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoEntryList</name>
+    <message>
+        <source>No job times.</source>
+        <translation>Keine Auftragszeiten.</translation>
+    </message>
+    <message>
+        <source>Service data</source>
+        <translation>Leistungsdaten</translation>
+    </message>
+    <message>
+        <source>Client / Job</source>
+        <translation>Kunde / Auftrag</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>No attendance.</source>
+        <translation>Keine Anwesenheit.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoItemChecks</name>
+    <message>
+        <source>This info row cannot be edited.</source>
+        <translation>Diese Info-Zeile kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Info row cannot be confirmed.</source>
+        <translation>Info-Zeile kann nicht bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>This row only contains info and cannot be removed here.</source>
+        <translation>Diese Zeile enthält nur Infos und kann hier nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Already confirmed — not editable.</source>
+        <translation>Bereits bestätigt — nicht bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Already confirmed via proof of activity — not removable.</source>
+        <translation>Bereits per Tätigkeitsnachweis bestätigt — nicht entfernbar.</translation>
+    </message>
+    <message>
+        <source>Recording is still running — stop it first.</source>
+        <translation>Erfassung läuft noch — erst stoppen.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoStatusLine</name>
+    <message>
+        <source>Status could not be loaded.</source>
+        <translation>Status konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No performance recording is currently running</source>
+        <translation>Aktuell läuft keine Leistungserfassung</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeActions</name>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Action failed.</source>
+        <translation>Aktion fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>If you stop the attendance recording, the currently running jobtime recording is also automatically stopped.</source>
+        <translation>Wenn Sie die Anwesenheitserfassung stoppen, wird automatisch auch die aktuell noch laufende Auftragszeiterfassung gestoppt.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeBottomBar</name>
+    <message>
+        <source>Current time recording</source>
+        <translation>Aktuelle Leistungserfassung</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeTab</name>
+    <message>
+        <source>Job services</source>
+        <translation>Auftragsleistungen</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>The recording could not be loaded.</source>
+        <translation>Erfassung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Permanently delete this recording entry?</source>
+        <translation>Diesen Erfassungseintrag wirklich dauerhaft löschen?</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+</context>
+<context>
     <name>PlanoTimeTexts</name>
     <message>
         <source>Commute %1</source>
@@ -648,6 +886,32 @@
     <message>
         <source>Currently running: %1.</source>
         <translation>Es läuft gerade: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeWidget</name>
+    <message>
+        <source>Status could not be loaded.</source>
+        <translation>Status konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoWeekBar</name>
+    <message>
+        <source>Previous week</source>
+        <translation>Vorwoche</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Folgewoche</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1441,21 @@
     <message>
         <source>Welcome to</source>
         <translation>Willkommen bei</translation>
+    </message>
+</context>
+<context>
+    <name>WorktimeRowTexts</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>No location specified</source>
+        <translation>Kein Ort angegeben</translation>
+    </message>
+    <message>
+        <source>No break</source>
+        <translation>Keine Pause</translation>
     </message>
 </context>
 </TS>
