@@ -3,10 +3,10 @@
 #include "brantel_build_config.h"
 #include "features/login/auth_controller.h"
 #include "l10n/l10n.h"
+#include "observability/sentry_service_provider.h"
 #include "observability/stack_trace.h"
 #include "platform/async/object_guard.h"
 #include "platform/async/start_detached.h"
-#include "platform/error_reporter.h"
 #include "ui_kit/components/app_primary_button.h"
 #include "ui_kit/components/app_snackbar.h"
 #include "ui_kit/components/app_text.h"
@@ -121,7 +121,8 @@ QCoro::Task<> SettingsProfileBox::sendTestError() {
     ObjectGuard guard(this);
     const std::exception_ptr error =
         std::make_exception_ptr(std::runtime_error("Testfehler, von Hand aus den Einstellungen ausgeloest"));
-    co_await errorReporter()->reportError(error, QStringLiteral("demo"), captureStackTrace(0));
+    const std::shared_ptr<SentryService> reporter = m_container.read(sentryServiceProvider);
+    co_await reporter->reportError(error, QStringLiteral("demo"), captureStackTrace(0));
     if (guard)
         AppSnackbar::show(this, QStringLiteral("Testfehler an Korvex gesendet."));
 }
