@@ -43,7 +43,7 @@ TEST(CockpitAbsencesSettingsScreenshot, AbsencesDocumentsFollowUpsAndSettings) {
     shell_testing::ShellContainer shell;
     shell.logIn(shell_testing::user(QStringLiteral("Markus Keller"), true, true, true));
     shell.container.overrideWith(awayTimesProvider, [](Ref &, QDate) -> QCoro::Task<AwayTimeList> {
-        AwayTimeList list{.workaccountLast = 23.5, .sicknessThisYear = 4, .vacationRestThisYear = 17.5,
+        AwayTimeList list{.awayTimes = {}, .workaccountLast = 23.5, .sicknessThisYear = 4, .vacationRestThisYear = 17.5,
                           .workaccountLastDate = QStringLiteral("11.05.2025")};
         for (int day : {5, 6, 7, 8, 9})
             list.awayTimes << AwayTime{QStringLiteral("2025-05-%1").arg(day, 2, 10, QLatin1Char('0')), 0x4CAF50,

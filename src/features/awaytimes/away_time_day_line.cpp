@@ -39,6 +39,7 @@ AwayTimeDayLine::AwayTimeDayLine(QWidget *parent)
     setObjectName(QStringLiteral("awayTimeDayLine"));
     m_date->setObjectName(QStringLiteral("selectedDay"));
     m_category->setObjectName(QStringLiteral("selectedDayCategory"));
+    m_date->setWordWrap(false);
     QFont bold = m_category->font();
     bold.setBold(true);
     m_category->setFont(bold);

@@ -69,6 +69,7 @@ AwayTimeRequestPage::AwayTimeRequestPage(ProviderContainer &container, AwayTimeR
     contentLayout->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     m_scaffold->setBody(scroll);

@@ -67,6 +67,7 @@ AwaytimesTab::AwaytimesTab(ProviderContainer &container, QWidget *parent)
     column->addWidget(m_dayLine);
     column->addStretch(1);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
 

@@ -75,4 +75,7 @@ void DocumentsTab::showValue(const AsyncValue<FollowUpItemList> &value) {
 void DocumentsTab::retranslate() {
     m_card->setCardTitle(tr("My documents"));
     m_card->setEmptyText(tr("No documents."));
+    // The rows carry state names of the language they were built in.
+    if (m_value)
+        showValue(*m_value);
 }

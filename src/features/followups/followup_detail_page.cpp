@@ -92,18 +92,22 @@ FollowupDetailPage::FollowupDetailPage(ProviderContainer &container, FollowUpIte
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(16);
-    column->addWidget(m_documentBox);
-    column->addWidget(m_signatureBox);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_documentBox, m_signatureBox}) {
+        // As high as their wrapped texts need at the width they get, not as their size hint says.
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        column->addWidget(box);
+    }
     column->addWidget(m_confirmRead);
     column->addWidget(m_hint);
     column->addStretch(1);
     auto *holder = new QWidget;
     auto *holderLayout = new QHBoxLayout(holder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(content, 1, Qt::AlignTop | Qt::AlignLeft);
+    holderLayout->addWidget(content, 1);
     holderLayout->addStretch(0);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(holder);
     m_scaffold->setBody(scroll);

@@ -12,9 +12,11 @@
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/dialogs/app_dialog.h"
 #include "ui_kit/support/debug_name.h"
+#include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
 #include <QFrame>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -43,6 +45,9 @@ SettingsProfileBox::SettingsProfileBox(ProviderContainer &container, QWidget *bo
     m_testError->setObjectName(QStringLiteral("testErrorButton"));
     m_line->setFrameShape(QFrame::HLine);
     m_line->setFrameShadow(QFrame::Plain);
+    QPalette linePalette = m_line->palette();
+    linePalette.setColor(QPalette::WindowText, BrantelColors::hairline);
+    m_line->setPalette(linePalette);
     for (AppText *text : {m_folder, m_portal})
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_logout->setFixedWidth(kSettingsProfileButtonWidth);

@@ -34,16 +34,20 @@ SettingsScreen::SettingsScreen(ProviderContainer &container, QWidget *parent)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(16);
-    column->addWidget(m_profile);
-    column->addWidget(m_preferences);
-    column->addWidget(m_language);
-    column->addWidget(m_lock);
+    for (QWidget *box : std::initializer_list<QWidget *>{m_profile, m_preferences, m_language, m_lock}) {
+        // As high as their wrapped texts need at the width they get, not as their size hint says.
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        column->addWidget(box);
+    }
     column->addStretch(1);
     auto *holder = new QWidget;
     auto *holderLayout = new QHBoxLayout(holder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(content, 1, Qt::AlignTop | Qt::AlignLeft);
+    holderLayout->addWidget(content, 1);
+    holderLayout->addStretch(0);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area itself scrolls to whichever has the focus.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(holder);
     m_scaffold->setBody(m_scroll);

@@ -25,7 +25,7 @@ TEST(AwayTimeSummaryTest, BelowFiveHundredSixtyLabelsStandAboveTheirValuesAndThe
         SCOPED_TRACE(width);
         TestWindow window(width, 600);
         auto *summary = new AwayTimeSummary(&window);
-        summary->setList(AwayTimeList{.workaccountLast = 23.5, .sicknessThisYear = 4, .vacationRestThisYear = 12.26,
+        summary->setList(AwayTimeList{.awayTimes = {}, .workaccountLast = 23.5, .sicknessThisYear = 4, .vacationRestThisYear = 12.26,
                                       .workaccountLastDate = QStringLiteral("07.12.2025")});
         summary->setGeometry(0, 0, width, 300);
         summary->show();

@@ -85,7 +85,7 @@ TEST(DocumentsTabTest, SearchMatchesNamesWithoutCaseAndABlankNameReadsDocument) 
     tab->setGeometry(window.rect());
     tab->show();
     ASSERT_TRUE(waitUntil([&] { return tab->card()->shownItems().size() == 3; }));
-    auto *blank = tab->card()->findChildren<AppListRow *>();
+    const QList<AppListRow *> blank = tab->card()->findChildren<AppListRow *>();
     bool documentRow = false;
     for (const AppListRow *row : blank)
         documentRow = documentRow || row->content().title == QStringLiteral("Dokument");

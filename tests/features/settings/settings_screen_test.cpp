@@ -95,6 +95,7 @@ TEST(SettingsScreenTest, TheKeyboardAloneWalksAndWorksEveryControlInReadingOrder
         QWidget *focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         walked << focused->objectName();
+        ASSERT_TRUE(screen->scrollArea()->widget()->isAncestorOf(focused)) << focused->metaObject()->className();
         const QRect inView(focused->mapTo(screen->scrollArea()->viewport(), QPoint(0, 0)), focused->size());
         EXPECT_TRUE(screen->scrollArea()->viewport()->rect().intersects(inView)) << focused->objectName().toStdString();
         if (focused->objectName() == QStringLiteral("biometricSwitch"))
@@ -104,19 +105,16 @@ TEST(SettingsScreenTest, TheKeyboardAloneWalksAndWorksEveryControlInReadingOrder
                                    QStringLiteral("language_de"), QStringLiteral("language_en"), QStringLiteral("lockSwitch"),
                                    QStringLiteral("pinButton"), QStringLiteral("delayField"),
                                    QStringLiteral("biometricSwitch")}));
-
     QCheckBox *allDay = screen->preferencesBox()->allDayBox();
     allDay->setFocus();
     QTest::keyClick(allDay, Qt::Key_Space);
     EXPECT_TRUE(fixture.shell.container.read(calendarAllDayProvider));
     ASSERT_TRUE(waitUntil([&] { return fixture.shell.config("calendar.schedulealwaysallday") == QStringLiteral("1"); }));
-
     AppDropdown *delay = screen->lockBox()->delayField();
     delay->setFocus();
     QTest::keyClick(delay, Qt::Key_Down);
     ASSERT_TRUE(waitUntil([&] { return runTask(fixture.shell.container.read(appLockServiceProvider)->lockDelayMinutes()) == 1; }));
     EXPECT_EQ(delay->currentText(), QStringLiteral("Nach 1 Minuten"));
-
     SettingsLanguageEntry *english = screen->languageBox()->entry(QStringLiteral("en"));
     english->setFocus();
     QTest::keyClick(english, Qt::Key_Return);
