@@ -35,7 +35,7 @@ class AbsencesE2E : public AppFixture {
 protected:
     void startAtAbsences(const char *user = "m.keller") {
         start();
-        logInThroughTheForm(user, true);
+        logInThroughTheForm(user, false);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
         ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
         ASSERT_TRUE(openTab(QStringLiteral("away_times_nav")));

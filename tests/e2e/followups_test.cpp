@@ -52,7 +52,7 @@ protected:
 
     void startAtDocuments() {
         start();
-        logInThroughTheForm("m.keller", true);
+        logInThroughTheForm("m.keller", false);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
         ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
         ASSERT_TRUE(openTab(QStringLiteral("documents")));
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(FollowupsE2E, TheCardListsTheWaitingItemsWithTheirCount) {
     start();
-    logInThroughTheForm("m.keller", true);
+    logInThroughTheForm("m.keller", false);
     ASSERT_TRUE(reaches(QStringLiteral("/")));
     auto *card = findIn<FollowupWidget>(QStringLiteral("followUpCard"));
     ASSERT_NE(card, nullptr);
@@ -246,7 +246,7 @@ TEST_F(FollowupsE2E, FailedDownloadsAndConfirmationsKeepThePageAndCanBeRepeated)
 
 TEST_F(FollowupsE2E, AFailedListShowsItsMessageAndLoadsAgain) {
     start();
-    logInThroughTheForm("m.keller", true);
+    logInThroughTheForm("m.keller", false);
     ASSERT_TRUE(reaches(QStringLiteral("/")));
     ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
     sim.faults().httpStatus("demo", "GET_ZRWKP_FOLLOWUPLISTFILES", 500, 1);

@@ -40,10 +40,16 @@ protected:
         ASSERT_NE(screen, nullptr);
     }
 
-    void startAtSettings() {
+    // Without kept login data, so that no app-lock recommendation opens over the settings.
+    void startAtSettings(bool keep = false) {
         start();
-        logInThroughTheForm("m.keller", true);
+        logInThroughTheForm("m.keller", keep);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
+        if (keep) {
+            ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; })) << "the app-lock recommendation";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return dialog() == nullptr; }));
+        }
         openSettings();
         ASSERT_TRUE(waitUntil([&] { return !screen->lockBox()->isLoading(); }));
     }
@@ -79,7 +85,7 @@ protected:
 };
 
 TEST_F(SettingsE2E, EnglishAppliesAtOnceToThisAndTheUnderlyingPagesAndSurvivesARestart) {
-    startAtSettings();
+    startAtSettings(true);
     EXPECT_EQ(screen->languageBox()->entry(QStringLiteral("en"))->text(), QStringLiteral("Englisch (English)"));
     EXPECT_FALSE(screen->languageBox()->entry(QStringLiteral("de"))->isMarked()) << "no choice stored yet";
     QTest::mouseClick(screen->languageBox()->entry(QStringLiteral("en")), Qt::LeftButton);
