@@ -97,6 +97,9 @@ void FollowupWidget::showItems(const FollowUpItemList &list) {
             if (card)
                 startDetached(openFollowupDetail(card, card->m_container, item), QStringLiteral("followups:card"));
         });
+        // The dashboard keeps the keyboard on its tabs and the shell's buttons, as its other
+        // cards do; the rows open with a click or tap.
+        row->setFocusPolicy(Qt::NoFocus);
         m_rowLayout->addWidget(row);
     }
     m_rowLayout->addStretch(1);

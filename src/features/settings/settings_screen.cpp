@@ -57,6 +57,8 @@ SettingsScreen::SettingsScreen(ProviderContainer &container, QWidget *parent)
     layout->addWidget(m_scaffold);
     m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
     connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
+    // The keyboard starts at the top, from where Tab walks down the page.
+    setFocusProxy(m_back);
 
     // Keyboard users see the control they reach.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
