@@ -226,6 +226,83 @@
     </message>
 </context>
 <context>
+    <name>AwayTimeRequestPage</name>
+    <message>
+        <source>Requested days: </source>
+        <translation>Beantragte Tage: </translation>
+    </message>
+    <message>
+        <source>Start of absence</source>
+        <translation>Beginn der Fehlzeit</translation>
+    </message>
+    <message>
+        <source>End of absence</source>
+        <translation>Ende der Fehlzeit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Antrag senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>Antrag konnte nicht gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AwayTimeSummary</name>
+    <message>
+        <source>Remaining vacation this year:</source>
+        <translation>Resturlaub dieses Jahr:</translation>
+    </message>
+    <message>
+        <source>Sick days this year:</source>
+        <translation>Krankentage dieses Jahr:</translation>
+    </message>
+    <message>
+        <source>Working time account</source>
+        <translation>Arbeitskonto</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>AwaytimesTab</name>
+    <message>
+        <source>Absences could not be loaded.</source>
+        <translation>Abwesenheiten konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No request types configured.</source>
+        <translation>Keine Antragsarten konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
     <name>BrantelCalendar</name>
     <message>
         <source>Calendar</source>
@@ -340,6 +417,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentsTab</name>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>My documents</source>
+        <translation>Meine Dokumente</translation>
+    </message>
+    <message>
+        <source>No documents.</source>
+        <translation>Keine Dokumente.</translation>
+    </message>
+</context>
+<context>
     <name>DotsProgress</name>
     <message>
         <source>Please wait</source>
@@ -422,6 +514,108 @@
     <message>
         <source>%1 items on follow-up.</source>
         <translation>%1 Elemente auf Wiedervorlage.</translation>
+    </message>
+</context>
+<context>
+    <name>FollowupDetailPage</name>
+    <message>
+        <source>Loading file …</source>
+        <translation>Datei wird geladen …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Please open the document first.</source>
+        <translation>Bitte das Dokument zuerst öffnen.</translation>
+    </message>
+    <message>
+        <source>Already confirmed.</source>
+        <translation>Bereits bestätigt.</translation>
+    </message>
+    <message>
+        <source>Approved document</source>
+        <translation>Freigegebenes Dokument</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm content</source>
+        <translation>Inhalt bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm as read</source>
+        <translation>Als gelesen bestätigen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>File could not be loaded.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>File could not be opened.</source>
+        <translation>Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Please sign first.</source>
+        <translation>Bitte zuerst unterschreiben.</translation>
+    </message>
+    <message>
+        <source>Confirmation failed.</source>
+        <translation>Bestätigung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>FollowupWidget</name>
+    <message>
+        <source>Resubmission</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Follow-ups could not be loaded.</source>
+        <translation>Follow-ups konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1610,126 @@
     <message>
         <source>Rework: %1</source>
         <translation>Nacharb.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLanguageBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLockBox</name>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>After %1 minutes</source>
+        <translation>Nach %1 Minuten</translation>
+    </message>
+    <message>
+        <source>The app lock settings could not be read.</source>
+        <translation>Die Einstellungen der App-Sperre konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>App Lock</source>
+        <translation>App-Sperre</translation>
+    </message>
+    <message>
+        <source>Enable App Lock</source>
+        <translation>App-Sperre aktivieren</translation>
+    </message>
+    <message>
+        <source>Set / Change PIN</source>
+        <translation>PIN setzen / ändern</translation>
+    </message>
+    <message>
+        <source>Ask for PIN</source>
+        <translation>PIN-Abfrage</translation>
+    </message>
+    <message>
+        <source>Use biometrics</source>
+        <translation>Biometrie verwenden</translation>
+    </message>
+    <message>
+        <source>Biometrics is not available on this device.</source>
+        <translation>Biometrie ist auf diesem Gerät nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPreferencesBox</name>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Show assignments with time only as daily assignments</source>
+        <translation>Einsätze mit Uhrzeit nur als Tageseinsätze anzeigen</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Automatically open a new call note when starting calls</source>
+        <translation>Beim Starten von Anrufen automatisch neue Telefonnotiz öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProfileBox</name>
+    <message>
+        <source>My Profile</source>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <source>Logged in as</source>
+        <translation>Angemeldet als</translation>
+    </message>
+    <message>
+        <source>User ID: </source>
+        <translation>Benutzer-ID: </translation>
+    </message>
+    <message>
+        <source>Portal-URL: </source>
+        <translation>Portal-URL: </translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Yes, log out now</source>
+        <translation>Ja, jetzt abmelden</translation>
+    </message>
+    <message>
+        <source>Do you really want to log out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
 </context>
 <context>
