@@ -209,9 +209,6 @@ void ActivityDetailPage::buildEditView() {
     if (activity.hasSubject()) {
         m_subject = new AppFormTextField;
         m_subject->setObjectName(QStringLiteral("activitySubjectInput"));
-        QFont subjectFont = m_subject->font();
-        subjectFont.setBold(true);
-        m_subject->setFont(subjectFont);
         m_subject->setText(activity.subject);
         detailColumn->addWidget(m_subject);
     }
