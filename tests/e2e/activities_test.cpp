@@ -3,6 +3,7 @@
 #include "features/activities/activity_detail_page.h"
 #include "features/activities/appointments_tasks_tab.h"
 #include "features/activities/notes_tab.h"
+#include "features/activities/start_create_activity.h"
 #include "features/activities/whats_new_tab.h"
 #include "infrastructure/utils/rich_text_codec.h"
 #include "platform/async/start_detached.h"
@@ -10,6 +11,7 @@
 #include "ui_kit/components/app_form_text_field.h"
 #include "ui_kit/components/app_multi_line_field.h"
 #include "ui_kit/components/app_primary_button.h"
+#include "ui_kit/components/app_secondary_button.h"
 #include "ui_kit/dialogs/app_action_sheet.h"
 #include "ui_kit/lists/app_list_row.h"
 #include "ui_kit/lists/cockpit_list_card.h"
@@ -25,6 +27,11 @@
 
 namespace app_testing {
 namespace {
+
+// The page's result as its opener receives it; none inside until the page closed.
+QCoro::Task<> awaitActivityPage(Navigator *navigator, ActivityDetailPage *page, std::optional<std::optional<bool>> *result) {
+    *result = co_await navigator->push<bool>(page);
+}
 
 class ActivitiesTest : public AppFixture {
 protected:
@@ -223,6 +230,42 @@ TEST_F(ActivitiesTest, ASlowSaveBlocksTheInputAndAFailedOneKeepsIt) {
     EXPECT_TRUE(page->isEditing());
     EXPECT_TRUE(page->subjectInput()->isEnabled());
     EXPECT_EQ(page->subjectInput()->text(), QStringLiteral("Neue Servicezeiten ab Montag"));
+}
+
+TEST_F(ActivitiesTest, CancellingANewActivityClosesWithFalseAndAnExistingOneShowsItsStoredValues) {
+    logInAsKeller();
+    std::optional<std::optional<bool>> result;
+    auto *fresh = new ActivityDetailPage(app->container(), newActivity(ActivityTypeKey::task, std::nullopt, QDateTime::currentDateTime()));
+    startDetached(awaitActivityPage(&app->router().navigator(), fresh, &result), QStringLiteral("test"));
+    ASSERT_EQ(openedPage(), fresh);
+    fresh->subjectInput()->setText(QStringLiteral("Verworfen"));
+    fresh->cancelButton()->click();
+    QPushButton *yes = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (yes = findIn<QPushButton>(QStringLiteral("Ja"))) != nullptr; }));
+    yes->click();
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, std::optional<bool>(false));
+    EXPECT_FALSE(sim.lastRequest("SET_ZRWKP_ACTIVITY").has_value());
+
+    ActivityDetailPage *page = pushActivity(1, QStringLiteral("Zugangscode Klärwerk"));
+    ASSERT_NE(page, nullptr);
+    page->startEditing();
+    page->subjectInput()->setText(QStringLiteral("Geändert"));
+    page->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return (yes = findIn<QPushButton>(QStringLiteral("Ja"))) != nullptr; }));
+    yes->click();
+    ASSERT_TRUE(waitUntil([&] { return !page->isEditing(); }));
+    EXPECT_EQ(current<ActivityDetailPage>(), page);
+    page->startEditing();
+    EXPECT_EQ(page->subjectInput()->text(), QStringLiteral("Zugangscode Klärwerk"));
+}
+
+TEST_F(ActivitiesTest, TheNoteOnlyTheOwnersNameTiesToTheUserCanBeEdited) {
+    logInAsKeller();
+    ActivityDetailPage *page = pushActivity(1, QStringLiteral("Rückfrage Schichtplan"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->activity().owner.objectId, 0);
+    EXPECT_TRUE(page->editButton()->isVisible());
 }
 
 } // namespace
