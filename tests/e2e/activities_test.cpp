@@ -213,8 +213,11 @@ TEST_F(ActivitiesTest, FailingListsSayItInTheirCardAndF5LoadsThemAgain) {
     }
 }
 
-TEST_F(ActivitiesTest, ASlowSaveBlocksTheInputAndAFailedOneKeepsIt) {
+TEST_F(ActivitiesTest, ASlowSaveBlocksTheInputAFailedOneKeepsItAndASavedOneRefreshesTheNews) {
     logInAsKeller();
+    WhatsNewTab *news = openCockpitTab<WhatsNewTab>(QStringLiteral("whats_new_nav"));
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rowTitles(news->announcementsCard()).contains(QStringLiteral("Neue Servicezeiten")); }));
     ActivityDetailPage *page = pushActivity(12, QStringLiteral("Neue Servicezeiten"));
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->editButton(), nullptr);
@@ -230,6 +233,12 @@ TEST_F(ActivitiesTest, ASlowSaveBlocksTheInputAndAFailedOneKeepsIt) {
     EXPECT_TRUE(page->isEditing());
     EXPECT_TRUE(page->subjectInput()->isEnabled());
     EXPECT_EQ(page->subjectInput()->text(), QStringLiteral("Neue Servicezeiten ab Montag"));
+
+    page->saveButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return current<ActivityDetailPage>() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return rowTitles(news->announcementsCard()).contains(QStringLiteral("Neue Servicezeiten ab Montag"));
+    })) << "the announcements list shows the new subject";
 }
 
 TEST_F(ActivitiesTest, CancellingANewActivityClosesWithFalseAndAnExistingOneShowsItsStoredValues) {
