@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActivityDetailPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Remove category</source>
+        <translation>Kategorie entfernen</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Responsible</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Delegate</source>
+        <translation>Delegieren</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Datum Beginn</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Uhrzeit Beginn</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Datum Ende</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Uhrzeit Ende</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost.</source>
+        <translation>Deine Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Members could not be loaded.</source>
+        <translation>Mitglieder konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityReadView</name>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+    <message>
+        <source>Related to</source>
+        <translation>Bezogen auf</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>ActivityTexts</name>
     <message>
         <source>note</source>
@@ -58,6 +152,13 @@
     <message>
         <source>(no subject)</source>
         <translation>(ohne Betreff)</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityTypeHeader</name>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
     </message>
 </context>
 <context>
@@ -165,6 +266,37 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>AppointmentsTasksTab</name>
+    <message>
+        <source>Create activity</source>
+        <translation>Aktivität erstellen</translation>
+    </message>
+    <message>
+        <source>New appointment</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>My appointments</source>
+        <translation>Meine Termine</translation>
+    </message>
+    <message>
+        <source>No appointments or tasks.</source>
+        <translation>Keine Termine oder Aufgaben.</translation>
+    </message>
+    <message>
+        <source>My tasks</source>
+        <translation>Meine Aufgaben</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -851,6 +983,21 @@
     <message>
         <source>Log out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>NotesTab</name>
+    <message>
+        <source>My Notes</source>
+        <translation>Meine Notizen</translation>
+    </message>
+    <message>
+        <source>No notes.</source>
+        <translation>Keine Notizen.</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Neue Notiz</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1902,25 @@
     <message>
         <source>Welcome to</source>
         <translation>Willkommen bei</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewTab</name>
+    <message>
+        <source>Welcome to</source>
+        <translation>Willkommen bei</translation>
+    </message>
+    <message>
+        <source>Announcements - Latest items</source>
+        <translation>Ankündigungen - Letzte Elemente</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Social contributions</source>
+        <translation>Soziale Beiträge</translation>
     </message>
 </context>
 <context>
