@@ -10,6 +10,8 @@
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/grid/app_grid_row.h"
 
+#include "support/save_screen.h"
+
 #include <algorithm>
 
 namespace {
@@ -178,6 +180,32 @@ TEST_F(CalendarFlow, TheScheduleCardSaysWhenItCouldNotLoad) {
     EXPECT_TRUE(waitUntil([&] { return card->message() == QStringLiteral("Einsätze konnten nicht geladen werden."); }))
         << card->message().toStdString();
     EXPECT_TRUE(openTab(QStringLiteral("calendar"))) << "the rest of home stays usable";
+}
+
+} // namespace
+
+namespace {
+
+class CalendarScreenshot : public CalendarFlow {};
+
+TEST_F(CalendarScreenshot, DashboardAndCalendarTab) {
+    if (!testing_support::screensWanted())
+        GTEST_SKIP() << "BRANTEL_SCREENS_DIR is not set";
+    logIn();
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
+        ActiveLanguage::instance().set(language);
+        ASSERT_TRUE(openTab(QStringLiteral("dashboard")));
+        auto *card = findIn<ScheduleWidget>(QStringLiteral("scheduleCard"));
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !card->rows().isEmpty(); }));
+        testing_support::saveScreen(app.get(), QStringLiteral("dashboard"));
+
+        CalendarTab *tab = openCalendar();
+        ASSERT_NE(tab, nullptr);
+        tab->controller()->select(Clock::today());
+        testing_support::saveScreen(app.get(), QStringLiteral("calendar_tab"));
+    }
+    ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
 } // namespace

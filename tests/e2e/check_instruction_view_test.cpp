@@ -7,7 +7,10 @@
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/lists/app_list_row.h"
 
+#include "support/save_screen.h"
+
 #include <QFileInfo>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,11 +37,12 @@ protected:
             app->container().read(jobServiceProvider)->getJob4Service(instructionJobId));
         ASSERT_TRUE(job.has_value());
         instructions = job->checkInstructions;
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(16, 16, 16, 16);
+        view = new CheckInstructionView(app->container());
+        layout->addWidget(view);
         host.resize(500, 600);
         host.show();
-        view = new CheckInstructionView(app->container(), &host);
-        view->resize(500, 600);
-        view->show();
     }
 
     void TearDown() override {
@@ -161,6 +165,25 @@ TEST_F(CheckInstructionFlow, OpensADocumentUnderItsSafeNameAndRefusesWhatCannotB
             EXPECT_TRUE(row->isEnabled()) << "the rows return";
     }
     EXPECT_EQ(opener->opened.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class CheckInstructionScreenshot : public CheckInstructionFlow {};
+
+TEST_F(CheckInstructionScreenshot, Documents) {
+    if (!testing_support::screensWanted())
+        GTEST_SKIP() << "BRANTEL_SCREENS_DIR is not set";
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
+        ActiveLanguage::instance().set(language);
+        ASSERT_TRUE(showsFiles(QStringLiteral("PA-4711-03")));
+        view->setInstruction(instructionJobId, instruction(QStringLiteral("PA-4711-03")));
+        ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }));
+        testing_support::saveScreen(&host, QStringLiteral("check_instruction_documents"));
+    }
+    ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ CheckInstructionView::CheckInstructionView(ProviderContainer &container, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_content);
+    layout->addStretch(1);
     m_content->hide();
     retranslateWith(this, [this] {
         showInstruction();
