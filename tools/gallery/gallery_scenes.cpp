@@ -1,6 +1,7 @@
 #include "gallery_scenes.h"
 
 #include "gallery_form_scenes.h"
+#include "gallery_signature_scene.h"
 #include "gallery_list_scenes.h"
 
 #include "ui_kit/components/app_error_widget.h"
@@ -288,5 +289,6 @@ QList<GalleryScene> galleryScenes() {
         }});
     scenes.append(galleryListScenes());
     scenes.append(galleryFormScenes());
+    scenes.append(gallerySignatureScenes());
     return scenes;
 }
