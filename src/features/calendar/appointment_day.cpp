@@ -1,27 +1,22 @@
 #include "features/calendar/appointment_day.h"
 
-#include <algorithm>
+#include <QDateTime>
 
-QSet<QDate> appointmentDays(const QList<Activity> &appointments) {
-    QSet<QDate> days;
+#include <algorithm>
+#include <utility>
+
+AppointmentDays::AppointmentDays(const QList<Activity> &appointments) {
+    QHash<QDate, QList<std::pair<QDateTime, const Activity *>>> starts;
     for (const Activity &appointment : appointments) {
         if (const std::optional<QDateTime> start = appointment.date1Value())
-            days.insert(start->date());
+            starts[start->date()].append({*start, &appointment});
     }
-    return days;
-}
-
-QList<Activity> appointmentsOn(const QList<Activity> &appointments, QDate day) {
-    QList<std::pair<QDateTime, Activity>> onDay;
-    for (const Activity &appointment : appointments) {
-        const std::optional<QDateTime> start = appointment.date1Value();
-        if (start && start->date() == day)
-            onDay.append({*start, appointment});
+    for (auto day = starts.begin(); day != starts.end(); ++day) {
+        auto &entries = day.value();
+        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<Activity> &sorted = m_byDay[day.key()];
+        sorted.reserve(entries.size());
+        for (const auto &entry : std::as_const(entries))
+            sorted.append(*entry.second);
     }
-    std::stable_sort(onDay.begin(), onDay.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<Activity> sorted;
-    sorted.reserve(onDay.size());
-    for (auto &entry : onDay)
-        sorted.append(std::move(entry.second));
-    return sorted;
 }

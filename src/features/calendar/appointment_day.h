@@ -1,15 +1,24 @@
 #pragma once
 
-// Which appointments the calendar tab marks and lists, by their start in local time.
+// The calendar tab's appointments by the day they start on (local time), each day's earliest
+// first; equal starts keep the list's order, and an appointment without a readable start is on
+// no day. Built once per loaded list: reading the starts is the costly part, and the calendar
+// asks for every cell on every paint.
 
 #include "models/activity.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
-#include <QSet>
 
-// The days on which some appointment starts.
-QSet<QDate> appointmentDays(const QList<Activity> &appointments);
+class AppointmentDays {
+public:
+    AppointmentDays() = default;
+    explicit AppointmentDays(const QList<Activity> &appointments);
 
-// The appointments that start on `day`, earliest first; equal starts keep their order.
-QList<Activity> appointmentsOn(const QList<Activity> &appointments, QDate day);
+    bool contains(QDate day) const { return m_byDay.contains(day); }
+    QList<Activity> on(QDate day) const { return m_byDay.value(day); }
+
+private:
+    QHash<QDate, QList<Activity>> m_byDay;
+};

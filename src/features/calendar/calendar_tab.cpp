@@ -42,7 +42,7 @@ CalendarTab::CalendarTab(ProviderContainer &container, QWidget *parent)
       m_dayBody(new QWidget), m_dayRows(new QVBoxLayout(m_dayBody)) {
     setObjectName(QStringLiteral("CalendarTab"));
     DebugName::set(this, QStringLiteral("CalendarTab"));
-    m_calendar->setMarkerTest([this](QDate day) { return m_markedDays.contains(day); });
+    m_calendar->setMarkerTest([this](QDate day) { return m_days.contains(day); });
     m_failure->setObjectName(QStringLiteral("calendarFailure"));
     m_failure->hide();
     m_progress->hide();
@@ -105,8 +105,7 @@ void CalendarTab::followController() {
 void CalendarTab::showAppointments(const AsyncValue<QList<Activity>> &value) {
     m_loading = value.isLoading();
     const bool failed = !m_loading && value.hasError();
-    m_appointments = m_loading || failed ? QList<Activity>() : value.value();
-    m_markedDays = appointmentDays(m_appointments);
+    m_days = m_loading || failed ? AppointmentDays() : AppointmentDays(value.value());
     m_progress->setVisible(m_loading);
     m_failure->setVisible(failed);
     m_calendar->update();
@@ -116,7 +115,7 @@ void CalendarTab::showAppointments(const AsyncValue<QList<Activity>> &value) {
 void CalendarTab::showDay() {
     const QDate day = selectedDay();
     m_dayBox->setTitle(ActiveLanguage::instance().locale().toString(day, tr("dddd, MMMM d, yyyy")));
-    m_dayAppointments = appointmentsOn(m_appointments, day);
+    m_dayAppointments = m_days.on(day);
 
     while (QLayoutItem *item = m_dayRows->takeAt(0)) {
         delete item->widget();

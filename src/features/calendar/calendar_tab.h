@@ -6,13 +6,13 @@
 // loads the month it shows); the month's appointments come from monthAppointmentsProvider.
 // F5 loads them again.
 
+#include "features/calendar/appointment_day.h"
 #include "models/activity.h"
 #include "navigation/reloadable.h"
 #include "platform/providers/providers.h"
 
 #include <QDate>
 #include <QList>
-#include <QSet>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -36,7 +36,7 @@ public:
     QDate selectedDay() const;
     // The appointments of the selected day as listed, earliest first.
     const QList<Activity> &dayAppointments() const { return m_dayAppointments; }
-    bool isMarked(QDate day) const { return m_markedDays.contains(day); }
+    bool isMarked(QDate day) const { return m_days.contains(day); }
     bool isLoading() const { return m_loading; }
     bool showsFailure() const;
     AppContainerWithTitle *dayBox() const { return m_dayBox; }
@@ -58,8 +58,7 @@ private:
     AppContainerWithTitle *m_dayBox;
     QWidget *m_dayBody;
     QVBoxLayout *m_dayRows;
-    QList<Activity> m_appointments;
-    QSet<QDate> m_markedDays;
+    AppointmentDays m_days;
     QList<Activity> m_dayAppointments;
     bool m_loading = false;
 };
