@@ -104,8 +104,8 @@ void ScheduleWidget::rebuild() {
     const QList<AppGridColumn> columns{
         {tr("Type"), 1, scheduleTypeWidth}, {tr("Job / Assignment"), 5}, {tr("Service"), 4}};
     auto *header = new AppGridHeader(columns);
-    header->setAlwaysTable();
     m_body->addWidget(header);
+    header->setAlwaysTable();
 
     const QList<Job> &jobs = m_value.value();
     if (jobs.isEmpty()) {
