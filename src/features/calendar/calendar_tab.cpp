@@ -39,7 +39,7 @@ CalendarTab::CalendarTab(ProviderContainer &container, QWidget *parent)
       m_controller(new BrantelCalendarController(Clock::now().date(), this, [] { return Clock::today(); })),
       m_header(new BrantelCalendarHeader(m_controller)), m_calendar(new BrantelCalendar(m_controller)),
       m_progress(new AppLinearProgress), m_failure(new AppText(QString(), AppTextVariant::light)),
-      m_dayBody(new QWidget), m_dayRows(new QVBoxLayout(m_dayBody)) {
+      m_dayBody(new QWidget), m_dayRows(new QVBoxLayout(m_dayBody)), m_noEntries(new AppMessage) {
     setObjectName(QStringLiteral("CalendarTab"));
     DebugName::set(this, QStringLiteral("CalendarTab"));
     m_calendar->setMarkerTest([this](QDate day) { return m_days.contains(day); });
@@ -48,6 +48,7 @@ CalendarTab::CalendarTab(ProviderContainer &container, QWidget *parent)
     m_progress->hide();
     m_dayRows->setContentsMargins(0, 0, 0, 0);
     m_dayRows->setSpacing(0);
+    m_dayRows->addWidget(m_noEntries);
     m_dayBox = new AppContainerWithTitle(QString(), m_dayBody, 0);
     m_dayBox->setObjectName(QStringLiteral("calendarDay"));
 
@@ -117,22 +118,25 @@ void CalendarTab::showDay() {
     m_dayBox->setTitle(ActiveLanguage::instance().locale().toString(day, tr("dddd, MMMM d, yyyy")));
     m_dayAppointments = m_days.on(day);
 
-    while (QLayoutItem *item = m_dayRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_dayAppointments.isEmpty()) {
-        m_dayRows->addWidget(new AppMessage(tr("No entries available on this day")));
-        return;
-    }
-    for (const Activity &appointment : std::as_const(m_dayAppointments)) {
+    m_noEntries->setText(tr("No entries available on this day"));
+    m_noEntries->setVisible(m_dayAppointments.isEmpty());
+    for (qsizetype i = 0; i < m_dayAppointments.size(); ++i) {
+        const Activity &appointment = m_dayAppointments.at(i);
         const QString subject = appointment.subject.isEmpty() ? tr("(no subject)") : appointment.subject;
-        auto *tile = new AppColorBarRow(appointment.activityCategory.color(), calendarTileTime(appointment), subject);
+        if (i == m_tiles.size()) {
+            auto *tile = new AppColorBarRow(QColor(), QString(), QString());
+            m_tiles << tile;
+            m_dayRows->addWidget(tile);
+        }
+        AppColorBarRow *tile = m_tiles.at(i);
+        tile->setContent(appointment.activityCategory.color(), calendarTileTime(appointment), subject);
         tile->setOnTap([this, appointment] {
             startDetached(open(appointment), QStringLiteral("calendar/openAppointment"));
         });
-        m_dayRows->addWidget(tile);
+        tile->show();
     }
+    for (qsizetype i = m_dayAppointments.size(); i < m_tiles.size(); ++i)
+        m_tiles.at(i)->hide();
 }
 
 QCoro::Task<> CalendarTab::open(Activity appointment) {

@@ -17,8 +17,10 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppColorBarRow;
 class AppContainerWithTitle;
 class AppLinearProgress;
+class AppMessage;
 class AppText;
 class BrantelCalendar;
 class BrantelCalendarController;
@@ -58,6 +60,9 @@ private:
     AppContainerWithTitle *m_dayBox;
     QWidget *m_dayBody;
     QVBoxLayout *m_dayRows;
+    AppMessage *m_noEntries;
+    // Filled again for each day; those beyond the day's entries are hidden.
+    QList<AppColorBarRow *> m_tiles;
     AppointmentDays m_days;
     QList<Activity> m_dayAppointments;
     bool m_loading = false;

@@ -13,11 +13,21 @@ constexpr int colorBarRowGap = 10;
 
 } // namespace
 
-AppColorBarRow::AppColorBarRow(QColor color, QString boldLine, QString body, QWidget *parent)
-    : TapArea(parent), m_color(color), m_boldLine(std::move(boldLine)), m_body(std::move(body)) {
+AppColorBarRow::AppColorBarRow(QColor color, QString boldLine, QString body, QWidget *parent) : TapArea(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setContent(color, std::move(boldLine), std::move(body));
+}
+
+void AppColorBarRow::setContent(QColor color, QString boldLine, QString body) {
+    const bool heightChanges = boldLine.isEmpty() != m_boldLine.isEmpty();
+    m_color = color;
+    m_boldLine = std::move(boldLine);
+    m_body = std::move(body);
     setAccessibleName(m_boldLine.isEmpty() ? m_body : m_boldLine + QLatin1Char(' ') + m_body);
     DebugName::set(this, debugLabel("AppColorBarRow", m_body));
+    if (heightChanges)
+        updateGeometry();
+    update();
 }
 
 QSize AppColorBarRow::sizeHint() const {

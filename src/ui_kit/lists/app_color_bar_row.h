@@ -19,6 +19,9 @@ public:
 
     AppColorBarRow(QColor color, QString boldLine, QString body, QWidget *parent = nullptr);
 
+    // Refills the row (rows are reused for another day's entries).
+    void setContent(QColor color, QString boldLine, QString body);
+
     QColor color() const { return m_color; }
     QString boldLine() const { return m_boldLine; }
     QString body() const { return m_body; }

@@ -17,6 +17,15 @@
 
 namespace {
 
+QList<AppColorBarRow *> shownTiles(const QWidget &tab) {
+    QList<AppColorBarRow *> shown;
+    for (AppColorBarRow *tile : tab.findChildren<AppColorBarRow *>()) {
+        if (tile->isVisibleTo(&tab))
+            shown << tile;
+    }
+    return shown;
+}
+
 Activity calendarAppointment(QString date1, QString date2, QString subject, qint64 color = 0) {
     Activity appointment{.date1 = std::move(date1), .date2 = std::move(date2), .subject = std::move(subject)};
     appointment.activityType.key = 2;
@@ -46,7 +55,7 @@ TEST(CalendarTabTest, ListsTheSelectedDaysAppointmentsByStartWithTimeSubjectAndC
     QApplication::processEvents();
 
     EXPECT_EQ(tab.dayBox()->title(), QStringLiteral("Montag, 5. Mai 2025"));
-    const QList<AppColorBarRow *> tiles = tab.findChildren<AppColorBarRow *>();
+    const QList<AppColorBarRow *> tiles = shownTiles(tab);
     ASSERT_EQ(tiles.size(), 3);
     const struct {
         QString time;
@@ -67,7 +76,7 @@ TEST(CalendarTabTest, ListsTheSelectedDaysAppointmentsByStartWithTimeSubjectAndC
     EXPECT_FALSE(tab.isMarked(QDate(2025, 5, 7)));
 
     tab.controller()->select(QDate(2025, 5, 7));
-    EXPECT_TRUE(tab.findChildren<AppColorBarRow *>().isEmpty());
+    EXPECT_TRUE(shownTiles(tab).isEmpty());
     ActiveLanguage::instance().set(QStringLiteral("en"));
     EXPECT_EQ(tab.dayBox()->title(), QStringLiteral("Wednesday, May 7, 2025"));
     ActiveLanguage::instance().set(QStringLiteral("de"));
