@@ -453,6 +453,48 @@
     </message>
 </context>
 <context>
+    <name>CalendarTab</name>
+    <message>
+        <source>Error retrieving data.</source>
+        <translation>Fehler beim Datenabruf.</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>No entries available on this day</source>
+        <translation>An diesem Tag sind keine Einträge vorhanden</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+</context>
+<context>
+    <name>CheckInstructionView</name>
+    <message>
+        <source>File could not be loaded.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>File could not be opened.</source>
+        <translation>Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Documents could not be loaded.</source>
+        <translation>Dokumente konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <source>Loading file …</source>
+        <translation>Datei wird geladen …</translation>
+    </message>
+</context>
+<context>
     <name>CockpitListCard</name>
     <message>
         <source>Search</source>
@@ -1620,6 +1662,37 @@
     <message>
         <source>Client (blocked)</source>
         <translation>Kunde (gesperrt)</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Todays assignments</source>
+        <translation>Heutige Einsätze</translation>
+    </message>
+    <message>
+        <source>The data is being loaded...</source>
+        <translation>Die Daten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Assignments could not be loaded.</source>
+        <translation>Einsätze konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Job / Assignment</source>
+        <translation>Auftrag/Einsatz</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>No assignments available</source>
+        <translation>Es sind keine Einsätze vorhanden</translation>
     </message>
 </context>
 <context>
