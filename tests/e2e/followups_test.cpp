@@ -7,7 +7,7 @@
 #include "data/followup_providers.h"
 #include "features/followups/documents_tab.h"
 #include "features/followups/followup_detail_page.h"
-#include "features/followups/followup_signature_field.h"
+#include "ui_kit/components/signature_pad.h"
 #include "features/followups/followup_widget.h"
 #include "infrastructure/files/open_bytes_file.h"
 #include "platform/services/file_opener.h"
@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !page->isFileLoading(); }));
     }
 
-    void draw(FollowupSignatureField *field) {
+    void draw(SignaturePad *field) {
         QTest::mousePress(field, Qt::LeftButton, {}, QPoint(20, 40));
         QMouseEvent move(QEvent::MouseMove, QPointF(120, 90), field->mapToGlobal(QPointF(120, 90)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);

@@ -1,6 +1,11 @@
 #include "features/calendar/appointment_opening.h"
 
-QCoro::Task<bool> openAppointment(QWidget *, ProviderContainer &, Activity) {
-    // The activity page is not part of this build: a tap opens nothing and changes nothing.
-    co_return false;
+#include "features/activities/activity_detail_page.h"
+#include "navigation/navigator.h"
+
+QCoro::Task<bool> openAppointment(QWidget *from, ProviderContainer &container, Activity appointment) {
+    QCoro::Task<std::optional<bool>> opened =
+        pushFrom<bool>(from, new ActivityDetailPage(container, std::move(appointment)));
+    const std::optional<bool> saved = co_await std::move(opened);
+    co_return saved.value_or(false);
 }

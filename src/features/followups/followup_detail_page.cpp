@@ -1,7 +1,6 @@
 #include "features/followups/followup_detail_page.h"
 
 #include "data/followup_providers.h"
-#include "features/followups/followup_signature_field.h"
 #include "features/records/follow_up_texts.h"
 #include "infrastructure/files/open_bytes_file.h"
 #include "l10n/l10n.h"
@@ -14,6 +13,8 @@
 #include "ui_kit/components/app_snackbar.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
+#include "ui_kit/components/signature_controller.h"
+#include "ui_kit/components/signature_pad.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/material_icons.h"
 
@@ -42,7 +43,7 @@ enum FollowupDetailLine { followupTypeLine, followupOwnerLine, followupStateLine
 FollowupDetailPage::FollowupDetailPage(ProviderContainer &container, FollowUpItem item, QWidget *parent)
     : Page(parent), m_container(container), m_item(std::move(item)), m_scaffold(new AppScaffold(QString(), nullptr)),
       m_commentsHeading(new AppText(QString(), AppTextVariant::title)), m_comment(new AppText),
-      m_open(new AppPrimaryButton), m_signature(createFollowupSignatureField()),
+      m_open(new AppPrimaryButton), m_signature(new SignatureController(this)), m_signaturePad(new SignaturePad(m_signature)),
       m_clearSignature(new AppSecondaryButton), m_confirmContent(new AppPrimaryButton),
       m_confirmRead(new AppPrimaryButton), m_hint(new AppText(QString(), AppTextVariant::light)) {
     setObjectName(QStringLiteral("FollowupDetailPage"));
@@ -51,7 +52,7 @@ FollowupDetailPage::FollowupDetailPage(ProviderContainer &container, FollowUpIte
     m_confirmRead->setObjectName(QStringLiteral("confirmReadButton"));
     m_confirmContent->setObjectName(QStringLiteral("confirmContentButton"));
     m_clearSignature->setObjectName(QStringLiteral("clearSignatureButton"));
-    m_signature->setObjectName(QStringLiteral("signatureField"));
+    m_signaturePad->setObjectName(QStringLiteral("signatureField"));
     m_hint->setObjectName(QStringLiteral("followupHint"));
 
     auto *details = new QWidget;
@@ -80,7 +81,7 @@ FollowupDetailPage::FollowupDetailPage(ProviderContainer &container, FollowUpIte
     auto *signatureColumn = new QVBoxLayout(signatureBody);
     signatureColumn->setContentsMargins(0, 0, 0, 0);
     signatureColumn->setSpacing(8);
-    signatureColumn->addWidget(m_signature);
+    signatureColumn->addWidget(m_signaturePad);
     auto *signatureButtons = new QHBoxLayout;
     signatureButtons->addWidget(m_clearSignature);
     signatureButtons->addWidget(m_confirmContent);
@@ -123,8 +124,8 @@ FollowupDetailPage::FollowupDetailPage(ProviderContainer &container, FollowUpIte
             [this] { startDetached(confirmRead(), QStringLiteral("followups:confirm")); });
     connect(m_confirmContent, &QPushButton::clicked, this,
             [this] { startDetached(confirmContent(), QStringLiteral("followups:sign")); });
-    connect(m_clearSignature, &QPushButton::clicked, m_signature, &FollowupSignatureField::clear);
-    connect(m_signature, &FollowupSignatureField::changed, this, &FollowupDetailPage::refresh);
+    connect(m_clearSignature, &QPushButton::clicked, m_signature, &SignatureController::clear);
+    connect(m_signature, &SignatureController::changed, this, &FollowupDetailPage::refresh);
     setFocusProxy(m_back);
     retranslateWith(this, [this] { retranslate(); });
 }
@@ -244,12 +245,22 @@ QCoro::Task<> FollowupDetailPage::confirmRead() {
 QCoro::Task<> FollowupDetailPage::confirmContent() {
     if (m_item.followUpState() != FollowUpState::waitingSignature || m_busy || !m_opened)
         co_return;
-    const QByteArray png = m_signature->isEmpty() ? QByteArray() : m_signature->toPng();
-    if (png.isEmpty()) {
+    if (m_signature->isEmpty()) {
         AppSnackbar::show(this, tr("Please sign first."));
         co_return;
     }
-    co_await confirmWith(QString::fromLatin1(png.toBase64()));
+    // Captured for every attempt and never cleared on a failure, so a retry sends the same
+    // signature.
+    ObjectGuard guard(this);
+    QCoro::Task<std::optional<QByteArray>> capture = m_signature->toPngBytes();
+    const std::optional<QByteArray> png = co_await std::move(capture);
+    if (!guard)
+        co_return;
+    if (!png) {
+        AppSnackbar::show(this, tr("Confirmation failed."));
+        co_return;
+    }
+    co_await confirmWith(QString::fromLatin1(png->toBase64()));
 }
 
 QCoro::Task<> FollowupDetailPage::confirmWith(std::optional<QString> signatureBase64) {

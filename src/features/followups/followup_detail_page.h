@@ -17,7 +17,8 @@ class AppPrimaryButton;
 class AppScaffold;
 class AppSecondaryButton;
 class AppText;
-class FollowupSignatureField;
+class SignatureController;
+class SignaturePad;
 class QLabel;
 class QToolButton;
 
@@ -37,7 +38,7 @@ public:
     AppPrimaryButton *confirmReadButton() const { return m_confirmRead; }
     AppPrimaryButton *confirmContentButton() const { return m_confirmContent; }
     AppSecondaryButton *clearSignatureButton() const { return m_clearSignature; }
-    FollowupSignatureField *signatureField() const { return m_signature; }
+    SignaturePad *signatureField() const { return m_signaturePad; }
     // The grey hint under the document ("open it first", "already confirmed"), or empty.
     QString hintText() const;
 
@@ -68,7 +69,8 @@ private:
     AppText *m_comment;
     AppPrimaryButton *m_open;
     AppContainerWithTitle *m_signatureBox;
-    FollowupSignatureField *m_signature;
+    SignatureController *m_signature;
+    SignaturePad *m_signaturePad;
     AppSecondaryButton *m_clearSignature;
     AppPrimaryButton *m_confirmContent;
     AppPrimaryButton *m_confirmRead;

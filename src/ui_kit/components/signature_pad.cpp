@@ -37,6 +37,10 @@ SignaturePad::SignaturePad(SignatureController *controller, QWidget *parent)
     }
 }
 
+SignatureController *SignaturePad::controller() const {
+    return m_controller;
+}
+
 QSize SignaturePad::sizeHint() const {
     return QSize(320, SignaturePainting::padHeight);
 }

@@ -21,7 +21,7 @@ class SignaturePad : public QWidget {
 public:
     explicit SignaturePad(SignatureController *controller, QWidget *parent = nullptr);
 
-    SignatureController *controller() const { return m_controller; }
+    SignatureController *controller() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
