@@ -30,11 +30,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -127,14 +126,6 @@ OfferWizardPage::OfferWizardPage(ProviderContainer &container, Contact contact, 
         if (!m_submitting)
             dismiss();
     });
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *okKey = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        okKey->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(okKey, &QShortcut::activated, this, [this] {
-            if (!m_loading && m_loadError.isEmpty())
-                startDetached(submit(), QStringLiteral("OfferWizardPage"));
-        });
-    }
     setFocusProxy(m_templatePicker);
     retranslateWith(this, [this] { retranslate(); });
     m_state->setCurrentWidget(m_spinner);
@@ -387,6 +378,17 @@ QCoro::Task<> OfferWizardPage::submit() {
                                 "further processing"));
     if (guard)
         close(true);
+}
+
+void OfferWizardPage::keyPressEvent(QKeyEvent *event) {
+    // Fields leave Enter to the page; only Ctrl+Enter submits.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ControlModifier)) {
+        if (!m_loading && m_loadError.isEmpty())
+            startDetached(submit(), QStringLiteral("OfferWizardPage"));
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 void OfferWizardPage::resizeEvent(QResizeEvent *event) {

@@ -74,6 +74,7 @@ public:
     QCoro::Task<> submit();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
