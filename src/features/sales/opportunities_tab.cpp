@@ -91,6 +91,7 @@ void OpportunitiesTab::apply(const QString &search) {
         m_watching = false;
         m_loaded.reset();
         m_shown.clear();
+        m_grid->reloadRows(0);
         m_state->setCurrentWidget(m_hint);
         return;
     }
@@ -121,11 +122,7 @@ void OpportunitiesTab::showRows() {
     if (!m_loaded || m_applied.isEmpty())
         return;
     m_shown = filterOpportunities(*m_loaded, m_applied, opportunityWorkflowStates(), m_selectedState);
-    if (m_shown.isEmpty()) {
-        m_state->setCurrentWidget(m_empty);
-        return;
-    }
-    m_state->setCurrentWidget(m_grid);
+    // The grid learns the new count before it can ask for a row.
     m_grid->setRows(int(m_shown.size()), [this](int row) -> AppGridRow::Cells {
         const Opportunity &opportunity = m_shown.at(row);
         const QString description = opportunity.description.trimmed().isEmpty()
@@ -135,6 +132,7 @@ void OpportunitiesTab::showRows() {
                 AppGridCell::Content(opportunity.number, description).setBold(),
                 AppGridCell::Content(opportunity.workflowStateName, opportunity.clientName)};
     });
+    m_state->setCurrentWidget(m_shown.isEmpty() ? static_cast<QWidget *>(m_empty) : m_grid);
 }
 
 QCoro::Task<> OpportunitiesTab::open(Opportunity opportunity) {

@@ -96,6 +96,7 @@ void SalesJobSearchTab::follow(const AsyncValue<QList<Job>> &value) {
     if (term().isEmpty()) {
         m_loaded.reset();
         m_shown.clear();
+        m_grid->reloadRows(0);
         m_state->setCurrentWidget(m_hint);
         return;
     }
@@ -125,12 +126,9 @@ void SalesJobSearchTab::showRows() {
             continue;
         m_shown.append(job);
     }
-    if (m_shown.isEmpty()) {
-        m_state->setCurrentWidget(m_empty);
-        return;
-    }
-    m_state->setCurrentWidget(m_grid);
+    // The grid learns the new count before it can ask for a row.
     m_grid->setRows(int(m_shown.size()), [this](int row) { return cellsFor(m_shown.at(row)); });
+    m_state->setCurrentWidget(m_shown.isEmpty() ? static_cast<QWidget *>(m_empty) : m_grid);
 }
 
 AppGridRow::Cells SalesJobSearchTab::cellsFor(const Job &job) const {
