@@ -8,6 +8,7 @@
 #include "ui_kit/theme/material_icons.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,8 +25,11 @@ OfferPositionRow::OfferPositionRow(const JobPosition &position, QWidget *parent)
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(10);
     if (!position.articleNr.trimmed().isEmpty()) {
-        auto *article = new ElidedLabel(position.articleNr.trimmed());
+        auto *article = new QLabel;
         article->setFixedWidth(kOfferPositionArticleWidth);
+        article->setText(article->fontMetrics().elidedText(position.articleNr.trimmed(), Qt::ElideRight,
+                                                           kOfferPositionArticleWidth));
+        article->setToolTip(position.articleNr.trimmed());
         layout->addWidget(article);
     }
     auto *texts = new QVBoxLayout;

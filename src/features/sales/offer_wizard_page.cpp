@@ -101,7 +101,11 @@ OfferWizardPage::OfferWizardPage(ProviderContainer &container, Contact contact, 
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_form, 0, Qt::AlignLeft | Qt::AlignTop);
+    // Up to its maximum width on the left; the rest of the row stays empty.
+    auto *limited = new QHBoxLayout;
+    limited->addWidget(m_form, 1);
+    limited->addStretch(0);
+    contentLayout->addLayout(limited);
     contentLayout->addStretch(1);
     m_form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_scroll->setWidgetResizable(true);

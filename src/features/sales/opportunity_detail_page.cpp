@@ -82,7 +82,11 @@ OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Oppor
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(12, 12, 12, 12);
-    contentLayout->addWidget(m_card, 0, Qt::AlignTop | Qt::AlignLeft);
+    // Up to its maximum width on the left; the rest of the row stays empty.
+    auto *limited = new QHBoxLayout;
+    limited->addWidget(m_card, 1);
+    limited->addStretch(0);
+    contentLayout->addLayout(limited);
     contentLayout->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -19,6 +19,7 @@
 #include "ui_kit/dialogs/app_dialog.h"
 
 #include <QKeySequence>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -54,7 +55,11 @@ OpportunityEditPage::OpportunityEditPage(ProviderContainer &container, Opportuni
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(12, 12, 12, 12);
-    contentLayout->addWidget(m_form, 0, Qt::AlignTop | Qt::AlignLeft);
+    // Up to its maximum width on the left; the rest of the row stays empty.
+    auto *limited = new QHBoxLayout;
+    limited->addWidget(m_form, 1);
+    limited->addStretch(0);
+    contentLayout->addLayout(limited);
     contentLayout->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -15,7 +15,8 @@ SalesFilterHeader::SalesFilterHeader(const QString &hint, const QList<WorkflowSt
     m_visibility->setObjectName(QStringLiteral("visibilityDropdown"));
     m_visibility->setEnabled(false);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // In line with the search row below.
+    layout->setContentsMargins(8, 8, 8, 0);
     layout->setSpacing(12);
     layout->addWidget(m_state, 1);
     layout->addWidget(m_visibility, 1);
