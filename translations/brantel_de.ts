@@ -808,6 +808,49 @@
     </message>
 </context>
 <context>
+    <name>JobDetailPage</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Business contact</source>
+        <translation>Geschäftskontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Offer information</source>
+        <translation>Angebotsinformationen</translation>
+    </message>
+    <message>
+        <source>Job information</source>
+        <translation>Auftragsinformationen</translation>
+    </message>
+</context>
+<context>
     <name>JobTexts</name>
     <message>
         <source>No business contact</source>
@@ -1040,6 +1083,173 @@
     <message>
         <source>New note</source>
         <translation>Neue Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>OfferPositionRow</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OfferWizardPage</name>
+    <message>
+        <source>Offer assistant for framework offers</source>
+        <translation>Angebotsassistent für Rahmenangebote</translation>
+    </message>
+    <message>
+        <source>Offer Template</source>
+        <translation>Angebotsvorlage</translation>
+    </message>
+    <message>
+        <source>Please select an offer template</source>
+        <translation>Bitte Angebotsvorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Basic Data</source>
+        <translation>Basisdaten</translation>
+    </message>
+    <message>
+        <source>Offer Title</source>
+        <translation>Angebotstitel</translation>
+    </message>
+    <message>
+        <source>Sales contact</source>
+        <translation>Vertriebskontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Remove contact person</source>
+        <translation>Ansprechpartner entfernen</translation>
+    </message>
+    <message>
+        <source>No entries found</source>
+        <translation>Keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Cancel creation</source>
+        <translation>Erstellung abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the creation? Any changes you made will be lost.</source>
+        <translation>Möchten Sie die Erstellung wirklich abbrechen? Von Ihnen durchgeführte Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The framework offer has been created and forwarded to the central system for further processing</source>
+        <translation>Das Rahmenagebot wurde erstellt und zur Weiterverarbeitung an das Zentralsystem übergeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunitiesTab</name>
+    <message>
+        <source>Sales Opportunities</source>
+        <translation>Verkaufschancen</translation>
+    </message>
+    <message>
+        <source>Search Sales Opportunities</source>
+        <translation>Verkaufschancen suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to look for sales opportunities</source>
+        <translation>Geben Sie einen Suchbegriff ein, um nach Verkaufschancen zu suchen</translation>
+    </message>
+    <message>
+        <source>Sales opportunities could not be loaded.</source>
+        <translation>Verkaufschancen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No sales opportunities.</source>
+        <translation>Keine Verkaufschancen.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>No description specified</source>
+        <translation>Keine Beschreibung angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunityDetailPage</name>
+    <message>
+        <source>No title</source>
+        <translation>Kein Titel</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Sales Opportunity</source>
+        <translation>Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunityEditPage</name>
+    <message>
+        <source>Edit sales opportunity</source>
+        <translation>Verkaufschance bearbeiten</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1765,89 @@
     <message>
         <source>Me (%1)</source>
         <translation>Ich (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesFilterHeader</name>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>SalesJobSearchTab</name>
+    <message>
+        <source>Search failed.</source>
+        <translation>Suche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>Keine Treffer.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Start / End</source>
+        <translation>Start / Ende</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>No title specified</source>
+        <translation>Keine Bezeichnung angegeben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>SalesJobsTab</name>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>Search Jobs</source>
+        <translation>Aufträge suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find jobs/offers.</source>
+        <translation>Suchbegriff eingeben, um Aufträge/Angebote zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesOffersTab</name>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Search offer …</source>
+        <translation>Angebot suchen …</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find offers.</source>
+        <translation>Suchbegriff eingeben, um Angebote zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesPageFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
