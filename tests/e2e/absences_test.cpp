@@ -4,6 +4,8 @@
 
 #include "app_fixture.h"
 
+#include "data/config_store.h"
+
 #include "features/awaytimes/away_time_day_line.h"
 #include "features/awaytimes/away_time_request_page.h"
 #include "features/awaytimes/away_time_summary.h"
@@ -42,6 +44,16 @@ protected:
         tab = findIn<AwaytimesTab>(QStringLiteral("AwaytimesTab"));
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(waitUntil([&] { return !tab->isLoading(); }));
+    }
+
+    // The server's configuration, and with it the request kinds, arrives after the home page
+    // shows; "Actions" pressed before that rightly finds none.
+    bool configurationArrived() {
+        return waitUntil([&] {
+            QCoro::Task<ConfigStore> reading = app->container().read(configStoreProvider.future());
+            return testing_support::runTask(std::move(reading)).entries().contains(
+                QStringLiteral("zr.zrwkp.planotime.allownew"));
+        });
     }
 
     // Presses "Actions" and the dialog's button with that label.
@@ -120,12 +132,7 @@ TEST_P(AbsenceKindsE2E, TheActionsOfferTheConfiguredKindsInGroupOrder) {
     for (const char *key : GetParam().removedKeys)
         sim.admin().removeConfig("demo", std::string("zrwkp.awaytimecategories.") + key);
     startAtAbsences();
-    // The configuration arrives after the home page shows.
-    ASSERT_TRUE(waitUntil([&] {
-        return testing_support::runTask(app->container().read(appDatabaseProvider)->getConfig(
-                                            QStringLiteral("zr.zrwkp.planotime.allownew")))
-            .has_value();
-    }));
+    ASSERT_TRUE(configurationArrived());
     if (GetParam().labels.isEmpty()) {
         QTest::mouseClick(tab->summary()->actionsButton(), Qt::LeftButton);
         EXPECT_EQ(waitForSnackbar(), QStringLiteral("Keine Antragsarten konfiguriert."));
@@ -154,9 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AbsencesE2E, ASentRequestShowsAsPendingDaysAndARefusalKeepsTheInput) {
-    GTEST_SKIP() << "In about a third of the runs the first press of \"Aktionen\" never opens its dialog "
-                    "(the tab stays in its running state); skipped until that is found and fixed.";
     startAtAbsences();
+    ASSERT_TRUE(configurationArrived());
     chooseAction(QStringLiteral("Urlaub beantragen"));
     ASSERT_TRUE(waitUntil([&] { return current<AwayTimeRequestPage>() != nullptr; }));
     AwayTimeRequestPage *page = current<AwayTimeRequestPage>();
