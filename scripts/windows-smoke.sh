@@ -258,6 +258,53 @@ kept_in_credential_manager() {
 }
 home_page_reached_without_login() { answered PING && answered LOGINDATA && not_asked LOGIN; }
 
+# After the first login the app recommends an app lock: "Set up PIN now" (one Tab from the
+# focused "OK"), then the PIN twice.
+app_lock_pin=2468
+lock_background="srgb(251,251,251)"
+# Where the biometric button would stand (the 1280x720 window at 10,10): the column's width,
+# just below "Unlock", which would move up by half the button's height.
+below_unlock_button="322x34+489+514"
+set_up_app_lock_pin() {
+  xdotool mousemove 1900 1190
+  xdotool key Tab space
+  sleep 2
+  xdotool type --delay 80 "$app_lock_pin"
+  sleep 0.5
+  /usr/bin/import -display "$DISPLAY" -window root "$build/app-pin-setup.png"
+  xdotool key Return
+  sleep 2
+  xdotool type --delay 80 "$app_lock_pin"
+  xdotool key Return
+}
+pin_kept_in_credential_manager() {
+  wine_run reg query 'HKCU\Software\Wine\Credential Manager\Generic: Brantel Mobile Vavuvizud/applock.pin' >/dev/null 2>&1
+}
+# The lock screen covers the whole window, title bar included, with the page background; its
+# only controls are the PIN field and "Unlock": Wine has no Windows Hello, so the biometric
+# button below "Unlock" stays hidden and the column keeps its centre.
+lock_screen_shown() {
+  local pixel
+  /usr/bin/import -display "$DISPLAY" -window root "$build/app-locked.png" 2>/dev/null || return 1
+  pixel="$(/usr/bin/convert "$build/app-locked.png" -format '%[pixel:p{640,60}]' info: 2>/dev/null)"
+  [ "$pixel" = "$lock_background" ]
+}
+no_biometric_button() {
+  local colours
+  colours="$(/usr/bin/convert "$build/app-locked.png" -crop "$below_unlock_button" +repage -unique-colors \
+    -format '%k %[pixel:p{0,0}]' info: 2>/dev/null)"
+  [ "$colours" = "1 $lock_background" ]
+}
+# Typed without a click into the field: the session restored behind the lock screen must not
+# take the keyboard from it.
+unlock_with_pin() {
+  xdotool mousemove 1900 1190
+  xdotool type --delay 80 "$app_lock_pin"
+  sleep 0.5
+  /usr/bin/import -display "$DISPLAY" -window root "$build/app-pin-typed.png"
+  xdotool key Return
+}
+
 begin_step
 # A fresh user: no app data and no kept credentials from an earlier run in this prefix.
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvorn IT-Solutions"
@@ -272,6 +319,9 @@ log_in_through_the_form
 check "the login through the form reaches the home page" wait_for 60 home_page_reached
 sleep 3
 /usr/bin/import -display "$DISPLAY" -window root "$build/app-home.png"
+set_up_app_lock_pin
+check "the PIN set up after the recommendation is kept in the Credential Manager" \
+  wait_for 20 pin_kept_in_credential_manager
 close_app
 check "the real program closed by the user ends with exit code 0" closed_with_exit_code_0
 check "the token and the kept password are in the Credential Manager" kept_in_credential_manager
@@ -280,7 +330,11 @@ end_step
 begin_step
 mark_sim_log
 start_app
-check "restarted, the program shows a page" wait_for 90 title_bar_shown
+check "restarted with a PIN, the program shows the lock screen" wait_for 90 lock_screen_shown
+sleep 3
+check "without Windows Hello the lock screen offers no biometric button" no_biometric_button
+unlock_with_pin
+check "the PIN unlocks the program" wait_for 30 title_bar_shown
 check "restarted, it reaches the home page with the kept session, without the login form" \
   wait_for 60 home_page_reached_without_login
 sleep 3
