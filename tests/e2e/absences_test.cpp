@@ -4,7 +4,6 @@
 
 #include "app_fixture.h"
 
-#include "data/config_store.h"
 
 #include "features/awaytimes/away_time_day_line.h"
 #include "features/awaytimes/away_time_request_page.h"
@@ -44,16 +43,6 @@ protected:
         tab = findIn<AwaytimesTab>(QStringLiteral("AwaytimesTab"));
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(waitUntil([&] { return !tab->isLoading(); }));
-    }
-
-    // The server's configuration, and with it the request kinds, arrives after the home page
-    // shows; "Actions" pressed before that rightly finds none.
-    bool configurationArrived() {
-        return waitUntil([&] {
-            QCoro::Task<ConfigStore> reading = app->container().read(configStoreProvider.future());
-            return testing_support::runTask(std::move(reading)).entries().contains(
-                QStringLiteral("zr.zrwkp.planotime.allownew"));
-        });
     }
 
     // Presses "Actions" and the dialog's button with that label.
