@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <optional>
 
 int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
     if (!restrictDllSearch())
@@ -25,6 +26,13 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
     });
 
     const ComApartment com;
+
+    // A second start hands over to the running program and ends; its window never appears.
+    if (const std::optional<EngineLibrary> engine = EngineLibrary::load(project.appLibraryPath)) {
+        const host::EngineProjectRef projectRef(project);
+        if (engine->activateRunningInstance(projectRef.get()))
+            return EXIT_SUCCESS;
+    }
 
     MainWindow window(project);
     if (!window.create(L"Brantel Mobile Vavuvizud", host::kInitialOrigin, host::kInitialSize))

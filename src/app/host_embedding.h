@@ -28,3 +28,7 @@ bool handleHostMessage(QWidget &view, void *window, std::uint32_t message, std::
 
 // The system's set of fonts changed.
 void reloadSystemFonts(QWidget &view);
+
+// Another start of the program asked for the window: the host's top-level window comes to the
+// front, restored when it is minimised.
+void bringHostWindowToFront(QWidget &view);

@@ -13,3 +13,11 @@ bool handleHostMessage(QWidget &, void *, std::uint32_t, std::uintptr_t, std::in
 }
 
 void reloadSystemFonts(QWidget &view) { view.update(); }
+
+void bringHostWindowToFront(QWidget &view) {
+    QWidget *window = view.window();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

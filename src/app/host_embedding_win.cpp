@@ -69,3 +69,12 @@ void reloadSystemFonts(QWidget &view) {
     QPlatformFontDatabase::repopulateFontDatabase();
     view.update();
 }
+
+void bringHostWindowToFront(QWidget &view) {
+    const HWND window = GetAncestor(viewWindow(view), GA_ROOT);
+    if (!window)
+        return;
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
