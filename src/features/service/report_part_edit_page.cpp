@@ -1,5 +1,7 @@
 #include "features/service/report_part_edit_page.h"
 
+#include "features/service/check_instruction_view.h"
+
 #include "data/service_providers.h"
 #include "features/records/failure_text.h"
 #include "features/records/job_texts.h"
@@ -149,13 +151,12 @@ QWidget *ReportPartEditPage::buildPartSection() {
                 }
             }
         }
-        connect(m_instructionField, &AppDropdown::valueChosen, this,
-                [this] { emit instructionChosen(selectedInstruction()); });
         layout->addWidget(m_instructionField);
-        m_instructionDetailsSlot = new QVBoxLayout;
-        m_instructionDetailsSlot->setObjectName(QStringLiteral("instructionDetailsSlot"));
-        m_instructionDetailsSlot->setContentsMargins(0, 0, 0, 0);
-        layout->addLayout(m_instructionDetailsSlot);
+        m_instructionView = new CheckInstructionView(m_container);
+        m_instructionView->setInstruction(m_job.id, selectedInstruction());
+        connect(m_instructionField, &AppDropdown::valueChosen, this,
+                [this] { m_instructionView->setInstruction(m_job.id, selectedInstruction()); });
+        layout->addWidget(m_instructionView);
     }
     auto *section = new AppContainerWithTitle(QString(), body);
     m_sections << section;

@@ -23,6 +23,7 @@ class AppPrimaryButton;
 class AppScaffold;
 class AppSecondaryButton;
 class AppTimeField;
+class CheckInstructionView;
 class CountField;
 class QVBoxLayout;
 class QToolButton;
@@ -44,9 +45,9 @@ public:
     AppDropdown *partField() const { return m_partField; }
     // Null for a job without instructions.
     AppDropdown *instructionField() const { return m_instructionField; }
-    // Where the chosen instruction's details and documents go, below the instruction dropdown;
-    // null for a job without instructions.
-    QVBoxLayout *instructionDetailsSlot() const { return m_instructionDetailsSlot; }
+    // The chosen instruction's details and documents, below the instruction dropdown; null for a
+    // job without instructions.
+    CheckInstructionView *instructionView() const { return m_instructionView; }
     std::optional<CheckInstruction> selectedInstruction() const;
     std::optional<JobPositionPart> selectedPart() const;
     CountField *checkedField() const { return m_checked; }
@@ -74,10 +75,6 @@ public:
     // An empty index records a new defect.
     QCoro::Task<> editDefect(std::optional<int> index);
     void removeDefect(int index);
-
-signals:
-    // The instruction chosen in the dropdown changed (none: "— none —").
-    void instructionChosen(std::optional<CheckInstruction> instruction);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -114,7 +111,7 @@ private:
     QList<AppContainerWithTitle *> m_sections;
     AppDropdown *m_partField;
     AppDropdown *m_instructionField = nullptr;
-    QVBoxLayout *m_instructionDetailsSlot = nullptr;
+    CheckInstructionView *m_instructionView = nullptr;
     CountField *m_checked;
     CountField *m_good;
     CountField *m_defective;

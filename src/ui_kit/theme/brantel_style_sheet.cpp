@@ -93,6 +93,7 @@ AppScaffold { background: @pageBackground; }
 
 AppDialogFrame { background: @surface; border: none; border-radius: 6px; }
 AppSheetFrame { background: @surface; border: none; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+AppSheetFrame QScrollArea, AppSheetFrame QScrollArea > QWidget > QWidget { background: transparent; }
 QFrame#dialogSeparator { background: @separator; border: none; min-height: 1px; max-height: 1px; }
 QFrame#sheetHandle { background: @hairlineDark; border: none; border-radius: 2px; }
 QPushButton#sheetAction {
@@ -123,6 +124,17 @@ DebugInspectorPanel QLabel#inspectorId { color: @accent; font-weight: bold; }
 DebugInspectorPanel QLabel#inspectorContainers { color: @greyText; font-size: 12px; }
 DebugInspectorPanel QFrame#inspectorDivider { background: @hairline; border: none; }
 DebugInspectorPanel QToolButton#inspectorCopy { color: @accent; font-weight: 600; padding: 4px 8px; }
+
+QToolButton#richTextTool {
+    background: @surface; border: 1px solid @hairline; border-radius: 6px; padding: 0 6px; font-size: 13px;
+}
+QToolButton#richTextTool:checked { background: @primaryTint; border-color: @primary; }
+QToolButton#richTextTool:focus { border-color: @accent; }
+QFrame#richTextDivider { background: @hairline; border: none; }
+QScrollArea#richTextToolbar, QScrollArea#richTextToolbar > QWidget > QWidget { background: transparent; }
+QFrame#richTextBox { background: @surface; border: 1px solid @hairline; border-radius: 6px; }
+RichTextInput { background: transparent; border: none; color: @darkText; font-size: 14px;
+    selection-background-color: @primary; selection-color: @darkText; }
 
 AppErrorWidget { background: @errorArea; }
 AppErrorWidget QLabel#errorText { color: @errorText; font-size: 14px; }

@@ -100,7 +100,7 @@ TEST(ReportPartEditPageTest, AnExistingPartOpensWithItsChoicesTimesAndEmptyZeroC
     EXPECT_EQ(page.selectedPart()->guid, QStringLiteral("part-1"));
     ASSERT_TRUE(page.selectedInstruction().has_value());
     EXPECT_EQ(page.instructionField()->itemText(0), QStringLiteral("— keine —"));
-    EXPECT_NE(page.instructionDetailsSlot(), nullptr);
+    EXPECT_NE(page.instructionView(), nullptr);
     EXPECT_EQ(page.checkedField()->text(), QStringLiteral("4"));
     EXPECT_TRUE(page.lockedField()->text().isEmpty());
     EXPECT_FALSE(page.clearTimesButton()->isHidden());
@@ -113,7 +113,7 @@ TEST(ReportPartEditPageTest, AnExistingPartOpensWithItsChoicesTimesAndEmptyZeroC
     EXPECT_FALSE(withoutInstructions.page.selectedPart().has_value());
     EXPECT_FALSE(withoutInstructions.page.addDefectButton()->isEnabled());
     EXPECT_EQ(withoutInstructions.page.instructionField(), nullptr);
-    EXPECT_EQ(withoutInstructions.page.instructionDetailsSlot(), nullptr);
+    EXPECT_EQ(withoutInstructions.page.instructionView(), nullptr);
 }
 
 TEST(ReportPartEditPageTest, AWindowWiderThan1400ShowsTheFormAtHalfWidth) {
