@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -175,6 +176,7 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
         return nullptr;
     }
     embedInHost(*engine->view, parentWindow, width, height);
+    engine->view->enableDesktopTray(QSystemTrayIcon::isSystemTrayAvailable());
     engine->view->installEventFilter(&engine->frameWatcher);
     if (engine->instance) {
         QObject::connect(engine->instance.get(), &SingleInstance::activationRequested, engine->view,
