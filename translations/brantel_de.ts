@@ -591,6 +591,45 @@
     </message>
 </context>
 <context>
+    <name>DesktopTray</name>
+    <message>
+        <source>Stop attendance</source>
+        <translation>Anwesenheit stoppen</translation>
+    </message>
+    <message>
+        <source>Start attendance</source>
+        <translation>Anwesenheit starten</translation>
+    </message>
+    <message>
+        <source>Attendance has been running for more than 10 hours.</source>
+        <translation>Die Anwesenheit läuft seit über 10 Stunden.</translation>
+    </message>
+    <message>
+        <source>Open window</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Brantel Mobile keeps running in the notification area. You can turn this off in the settings.</source>
+        <translation>Brantel Mobile läuft im Infobereich weiter. Sie können das in den Einstellungen abschalten.</translation>
+    </message>
+    <message>
+        <source>Stop attendance and quit</source>
+        <translation>Anwesenheit stoppen und beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Attendance is still running. Quit anyway?</source>
+        <translation>Anwesenheit läuft noch. Trotzdem beenden?</translation>
+    </message>
+</context>
+<context>
     <name>DocumentsTab</name>
     <message>
         <source>Document</source>
@@ -2126,6 +2165,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsDesktopBox</name>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened.</source>
+        <translation>Der Protokollordner konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Keep running in the notification area when closed</source>
+        <translation>Beim Schließen im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Protokoll öffnen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLanguageBox</name>
     <message>
         <source>Language</source>
@@ -2261,6 +2323,21 @@
     <message>
         <source>This module is currently unavailable to you.</source>
         <translation>Dieses Modul ist aktuell für Sie nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayStatus</name>
+    <message>
+        <source>Present since %1</source>
+        <translation>Anwesend seit %1</translation>
+    </message>
+    <message>
+        <source>Job %1 since %2</source>
+        <translation>Auftrag %1 seit %2</translation>
+    </message>
+    <message>
+        <source>No performance recording is currently running</source>
+        <translation>Aktuell läuft keine Leistungserfassung</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named: its style constants share their names with the HTML reader's test in one unity batch.
+namespace rich_text_codec_test {
 
 const RunStyle plain;
 const RunStyle arial{.fontFamily = QStringLiteral("Arial")};
@@ -236,4 +237,4 @@ TEST(RichTextCodecTest, HandlesATenMegabyteBody) {
     EXPECT_TRUE(mimeWithReplacedRuns(message, runs, RunAlign::left).endsWith("Farbe</span></p></body></html>"));
 }
 
-} // namespace
+} // namespace rich_text_codec_test
