@@ -7,6 +7,7 @@
 #include "ui_kit/components/signature_controller.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -41,6 +42,12 @@ TEST_F(PlanoTimeEditorScreenshot, EditorAndProof) {
         return !e.isConfirmed() && e.detailType.key == QLatin1String("work_time") && !e.description.isEmpty();
     });
     ASSERT_TRUE(earlier.has_value());
+    // An entry of the customer with two jobs, so the proof lists more than one.
+    const auto castings = earlierEntry([](const ReportPersonDetail &e) {
+        return !e.isConfirmed() && e.detailType.key == QLatin1String("work_time") &&
+               e.jobNumberTitle.contains(QLatin1String("GT-4711"));
+    });
+    ASSERT_TRUE(castings.has_value());
     for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
         ActiveLanguage::instance().set(language);
         showDay(today());
@@ -54,6 +61,9 @@ TEST_F(PlanoTimeEditorScreenshot, EditorAndProof) {
         editor()->defectField()->setText(QStringLiteral("Dichtung am Ventil undicht"));
         editor()->reasonField()->setText(QStringLiteral("Ersatzteil bestellt"));
         editor()->remarksField()->setText(QStringLiteral("Anfahrt über Tor 3"));
+        // The lower sections, with the fields the result and the checkbox open.
+        editor()->findChild<QScrollArea *>()->ensureWidgetVisible(editor()->remarksField());
+        QTest::qWait(50);
         testing_support::saveScreen(app.get(), QStringLiteral("planotime_editor_insert"));
         leaveEditor();
 
@@ -61,8 +71,8 @@ TEST_F(PlanoTimeEditorScreenshot, EditorAndProof) {
         testing_support::saveScreen(app.get(), QStringLiteral("planotime_editor_edit_readonly"));
         leaveEditor();
 
-        showDay(earlier->first);
-        startDetached(dayTab()->confirmEntry(earlier->second), QStringLiteral("test"));
+        showDay(castings->first);
+        startDetached(dayTab()->confirmEntry(castings->second), QStringLiteral("test"));
         ASSERT_TRUE(waitUntil([&] { return proof() && !proof()->isLoading(); }));
         QTest::keyClicks(proof()->signerField(), QStringLiteral("Petra Kessler"));
         proof()->notesField()->setText(QStringLiteral("Deckel zur Nacharbeit markiert"));
