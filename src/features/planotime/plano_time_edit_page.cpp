@@ -96,6 +96,9 @@ PlanoTimeEditPage::PlanoTimeEditPage(ProviderContainer &container, PlanoEditMode
         {m_cancel, "cancelButton"}};
     for (const auto &[widget, name] : names)
         widget->setObjectName(QLatin1String(name));
+    // The form gives the field its width; measuring thousands of job titles for a hint would not.
+    m_jobField->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_jobField->setMinimumContentsLength(24);
     m_value->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_defect->setLineRange(2, 4);
     m_reason->setLineRange(2, 4);
@@ -260,6 +263,7 @@ QCoro::Task<> PlanoTimeEditPage::load() {
             co_return;
         }
         m_jobs = jobs;
+        showJobChoices();
         const bool editsGiven = m_mode == PlanoEditMode::workEdit || m_mode == PlanoEditMode::presenceEdit ||
                                 m_mode == PlanoEditMode::recordingWorkStop;
         if (editsGiven && m_given) {
@@ -313,7 +317,6 @@ QCoro::Task<> PlanoTimeEditPage::load() {
         co_return;
     }
     m_loading = false;
-    showChoices();
     showVisibility();
     m_modes->setCurrentIndex(2);
     m_bar->show();
@@ -373,11 +376,14 @@ QCoro::Task<> PlanoTimeEditPage::fetchTypesFor(Job job) {
     }
 }
 
-void PlanoTimeEditPage::showChoices() {
+void PlanoTimeEditPage::showJobChoices() {
     QList<int> jobs;
     for (int i = 0; i < m_jobs.size(); ++i)
         jobs << i;
     m_jobField->setChoices(jobs, [this](int i) { return jobNumberAndTitle(m_jobs.at(i)); });
+}
+
+void PlanoTimeEditPage::showChoices() {
     QList<int> employees;
     for (int i = 0; i < m_cascade.employees.size(); ++i)
         employees << i;
@@ -616,6 +622,7 @@ void PlanoTimeEditPage::retranslate() {
     m_cancel->setLabel(tr("Cancel"));
     DebugName::set(m_ok, debugLabel("AppPrimaryButton", m_ok->label()));
     DebugName::set(m_cancel, debugLabel("AppSecondaryButton", m_cancel->text()));
+    showJobChoices();
     showChoices();
     if (m_loadFailed)
         showLoadFailure();

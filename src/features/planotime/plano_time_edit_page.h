@@ -94,6 +94,8 @@ private:
     QWidget *buildDataSection();
     QWidget *buildDetailSection();
     void runCascade(qint64 employeeId);
+    // The jobs change only with a load; filling the list is the dearest step with thousands.
+    void showJobChoices();
     void showChoices();
     void showVisibility();
     void showLoadFailure();
