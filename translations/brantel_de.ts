@@ -1463,6 +1463,256 @@
     </message>
 </context>
 <context>
+    <name>PlanoTimeConfirmPage</name>
+    <message>
+        <source>No services available for confirmation.</source>
+        <translation>Keine bestätigungsfähigen Leistungen.</translation>
+    </message>
+    <message>
+        <source>Service: </source>
+        <translation>Leistung: </translation>
+    </message>
+    <message>
+        <source>Error creating the proof of activity.</source>
+        <translation>Fehler beim Erstellen des Nachweises.</translation>
+    </message>
+    <message>
+        <source>Proof of Activity</source>
+        <translation>Tätigkeitsnachweis</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the creation of the activity report?</source>
+        <translation>Möchten Sie die Erstellung des Tätigkeitsnachweises wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Leistungen</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusatzangaben</translation>
+    </message>
+    <message>
+        <source>Signature of client</source>
+        <translation>Unterschrift Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Technician’s signature</source>
+        <translation>Unterschrift Techniker</translation>
+    </message>
+    <message>
+        <source>Confirmed services</source>
+        <translation>Bestätigte Leistungen</translation>
+    </message>
+    <message>
+        <source>Name (signer)</source>
+        <translation>Name (Unterzeichner)</translation>
+    </message>
+    <message>
+        <source>Special notes</source>
+        <translation>Besondere Hinweise</translation>
+    </message>
+    <message>
+        <source>Customer signature</source>
+        <translation>Unterschrift Kunde</translation>
+    </message>
+    <message>
+        <source>Employee signature</source>
+        <translation>Unterschrift Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the customer signature</source>
+        <translation>Unterschrift des Kunden löschen</translation>
+    </message>
+    <message>
+        <source>Delete the employee signature</source>
+        <translation>Unterschrift des Mitarbeiters löschen</translation>
+    </message>
+    <message>
+        <source>Send proof of activity</source>
+        <translation>Nachweis senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeEditPage</name>
+    <message>
+        <source>Job service recording</source>
+        <translation>Auftrags-Leistungserfassung</translation>
+    </message>
+    <message>
+        <source>Edit job service recording</source>
+        <translation>Auftrags-Leistungserfassung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Start job service recording</source>
+        <translation>Auftrags-Leistungserfassung starten</translation>
+    </message>
+    <message>
+        <source>Stop job service recording</source>
+        <translation>Auftrags-Leistungserfassung stoppen</translation>
+    </message>
+    <message>
+        <source>Attendance recording</source>
+        <translation>Anwesenheitserfassung</translation>
+    </message>
+    <message>
+        <source>Edit attendance recording</source>
+        <translation>Anwesenheitserfassung bearbeiten</translation>
+    </message>
+    <message>
+        <source>There are no jobs available</source>
+        <translation>Es sind keine Aufträge vorhanden</translation>
+    </message>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>The editor could not be loaded.</source>
+        <translation>Editor konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>— none —</source>
+        <translation>— keiner —</translation>
+    </message>
+    <message>
+        <source>Please select a job.</source>
+        <translation>Bitte einen Auftrag wählen.</translation>
+    </message>
+    <message>
+        <source>The end time must be after the start time.</source>
+        <translation>Die Endzeit muss nach der Startzeit liegen.</translation>
+    </message>
+    <message>
+        <source>Please specify the activity.</source>
+        <translation>Bitte die Tätigkeit angeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the type of service.</source>
+        <translation>Bitte geben Sie die Leistungsart an.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Error transferring the service data.</source>
+        <translation>Fehler beim Übertragen der Leistungsdaten.</translation>
+    </message>
+    <message>
+        <source>Performance recording editor</source>
+        <translation>Leistungserfassungs-Editor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Date, cost center, and activity</source>
+        <translation>Datum, Kostenträger und Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Service data</source>
+        <translation>Leistungsdaten</translation>
+    </message>
+    <message>
+        <source>Service details</source>
+        <translation>Leistungsdetails</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Job part</source>
+        <translation>Auftragsteil</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Type of service</source>
+        <translation>Leistungsart</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Times cannot be changed afterwards.</source>
+        <translation>Zeiten können nachträglich nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Defect Description</source>
+        <translation>Mängelbeschreibung</translation>
+    </message>
+    <message>
+        <source>Reason for Deactivation</source>
+        <translation>Grund der Außerbetriebnahme</translation>
+    </message>
+    <message>
+        <source>Recommendations</source>
+        <translation>Empfehlungen</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>System Out of Operation</source>
+        <translation>Anlage ist außer Betrieb</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PlanoTimeTab</name>
     <message>
         <source>Job services</source>
