@@ -1525,10 +1525,6 @@
         <translation>Werkteil erfassen</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
         <source>Quantities</source>
         <translation>Stückzahlen</translation>
     </message>
@@ -1654,10 +1650,6 @@
     <message>
         <source>Record defect</source>
         <translation>Mangel erfassen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
     </message>
     <message>
         <source>Defect (catalog)</source>
@@ -1986,6 +1978,13 @@
     <message>
         <source>No assignments available</source>
         <translation>Es sind keine Einsätze vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFormFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -98,19 +98,7 @@ OfferWizardPage::OfferWizardPage(ProviderContainer &container, Contact contact, 
     m_rowsLayout->setSpacing(0);
     form->addLayout(m_rowsLayout);
     form->addWidget(m_noPositions);
-    auto *content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    // Up to its maximum width on the left; the rest of the row stays empty.
-    auto *limited = new QHBoxLayout;
-    limited->addWidget(m_form, 1);
-    limited->addStretch(0);
-    contentLayout->addLayout(limited);
-    contentLayout->addStretch(1);
-    m_form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidget(content);
+    placeInSalesPageScroll(m_scroll, m_form, 0);
     m_state->addWidget(m_spinner);
     m_state->addWidget(m_failure);
     m_state->addWidget(m_scroll);
