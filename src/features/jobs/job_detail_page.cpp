@@ -13,7 +13,6 @@
 #include "ui_kit/theme/material_icons.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,14 +97,9 @@ JobDetailPage::JobDetailPage(ProviderContainer &container, Job job, QWidget *par
                  {j.locationPersonGuid, [] { return tr("Contact person"); },
                   [j] { return locationPersonNameReadable(j); }}});
 
-    m_card = new AppContainerWithTitle(QString(), cardBody);
-    m_card->setMaximumWidth(900);
-    auto *scroll = new QScrollArea;
-    placeInSalesPageScroll(scroll, m_card, 12);
-
-    const SalesPageFrame frame = buildSalesPageFrame(this, scroll);
+    const SalesPageFrame frame = buildSalesDetailFrame(this, container, cardBody);
     m_scaffold = frame.scaffold;
-    followPlanoTimeRight(this, container, m_scaffold);
+    m_card = frame.card;
     setFocusProxy(frame.back);
     retranslateWith(this, [this] { retranslate(); });
 }

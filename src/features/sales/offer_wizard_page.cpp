@@ -260,8 +260,14 @@ void OfferWizardPage::rebuildRows() {
 }
 
 void OfferWizardPage::reformatPrices() {
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        m_rows.at(i)->priceField()->setText(displayedPrice(m_positions.at(i).value1));
+    // Only fields whose text differs: setting a text lays the field out again, and an offer
+    // may hold hundreds of positions.
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        AppFormTextField *field = m_rows.at(i)->priceField();
+        const QString formatted = displayedPrice(m_positions.at(i).value1);
+        if (field->text() != formatted)
+            field->setText(formatted);
+    }
 }
 
 void OfferWizardPage::editPrice(OfferPositionRow *row, const QString &text) {
@@ -280,7 +286,7 @@ void OfferWizardPage::removePosition(int index) {
     row->deleteLater();
     reformatPrices();
     updatePositionsHeading();
-    updateTabOrder();
+    // The tab order stays as it was: the hidden row is skipped and leaves the chain when deleted.
     if (index < m_rows.size())
         m_rows.at(index)->priceField()->setFocus(Qt::TabFocusReason);
     else if (index > 0)

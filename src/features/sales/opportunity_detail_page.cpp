@@ -13,7 +13,6 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,17 +55,12 @@ OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Oppor
         description->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lines->addWidget(description);
     }
-    m_card = new AppContainerWithTitle(QString(), cardBody);
-    m_card->setMaximumWidth(900);
-    auto *scroll = new QScrollArea;
-    placeInSalesPageScroll(scroll, m_card, 12);
-
-    const SalesPageFrame frame = buildSalesPageFrame(this, scroll);
+    const SalesPageFrame frame = buildSalesDetailFrame(this, container, cardBody);
     m_scaffold = frame.scaffold;
+    m_card = frame.card;
     m_edit = m_scaffold->titleBar()->addActionButton(MaterialIcons::edit, QString());
     connect(m_edit, &QToolButton::clicked, this,
             [this] { startDetached(edit(), QStringLiteral("OpportunityDetailPage")); });
-    followPlanoTimeRight(this, container, m_scaffold);
     setFocusProxy(m_edit);
     retranslateWith(this, [this] { retranslate(); });
 }

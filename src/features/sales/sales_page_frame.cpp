@@ -4,6 +4,7 @@
 #include "features/planotime/plano_time_bottom_bar.h"
 #include "l10n/l10n.h"
 #include "navigation/page.h"
+#include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/components/app_scaffold.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
@@ -34,6 +35,17 @@ SalesPageFrame buildSalesPageFrame(Page *page, QWidget *body) {
         back->setToolTip(label);
         DebugName::set(back, debugLabel("IconButton", label));
     });
+    return frame;
+}
+
+SalesPageFrame buildSalesDetailFrame(Page *page, ProviderContainer &container, QWidget *cardBody) {
+    auto *card = new AppContainerWithTitle(QString(), cardBody);
+    card->setMaximumWidth(900);
+    auto *scroll = new QScrollArea;
+    placeInSalesPageScroll(scroll, card, 12);
+    SalesPageFrame frame = buildSalesPageFrame(page, scroll);
+    frame.card = card;
+    followPlanoTimeRight(page, container, frame.scaffold);
     return frame;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class AppContainerWithTitle;
 class AppScaffold;
 class Page;
 class QScrollArea;
@@ -21,9 +22,15 @@ class QWidget;
 struct SalesPageFrame {
     AppScaffold *scaffold = nullptr;
     QToolButton *back = nullptr;
+    // The card of a detail page; null for other pages.
+    AppContainerWithTitle *card = nullptr;
 };
 
 SalesPageFrame buildSalesPageFrame(Page *page, QWidget *body);
+
+// The frame of a read-only page: one titled card, at most 900 wide, around `cardBody`, scrolling
+// under the title bar, with the time-recording bar while the user has that right.
+SalesPageFrame buildSalesDetailFrame(Page *page, ProviderContainer &container, QWidget *cardBody);
 
 // Shows the time-recording bar at the bottom of `frame` while the user has that right.
 void followPlanoTimeRight(Page *page, ProviderContainer &container, AppScaffold *scaffold);
