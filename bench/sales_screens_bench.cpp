@@ -137,6 +137,11 @@ void BM_OfferWizard300Remove(benchmark::State &state) {
         layout->addWidget(wizard);
         window.show();
         salesBenchWaitFor([wizard] { return wizard->positionRows().size() == salesBenchPositions; });
+        // What building the form left queued (polish, layout) is done before the removal counts.
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         window.repaint();
         const double start = bench::threadMilliseconds();
         wizard->removePosition(salesBenchPositions / 2);
