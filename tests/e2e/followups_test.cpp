@@ -51,9 +51,9 @@ protected:
         AppFixture::TearDown();
     }
 
-    void startAtDocuments() {
+    void startAtDocuments(bool keep = false) {
         start();
-        logInThroughTheForm("m.keller", false);
+        logInThroughTheForm("m.keller", keep);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
         ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
         ASSERT_TRUE(openTab(QStringLiteral("documents")));
@@ -297,14 +297,7 @@ TEST_F(FollowupsE2E, EachFailedListKeepsItsMessageUntilALoadGoesThrough) {
 TEST_F(FollowupsE2E, AnExpiredSessionOpensTheDocumentWithKeptCredentialsAndFailsWithoutThem) {
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "kept" : "not kept");
-        start();
-        logInThroughTheForm("m.keller", keep);
-        ASSERT_TRUE(reaches(QStringLiteral("/")));
-        ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
-        ASSERT_TRUE(openTab(QStringLiteral("documents")));
-        tab = findIn<DocumentsTab>(QStringLiteral("DocumentsTab"));
-        ASSERT_NE(tab, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return !tab->card()->shownItems().isEmpty(); }));
+        startAtDocuments(keep);
         FollowupDetailPage *page = openDocument(QStringLiteral("Betriebsanweisung Druckluftanlagen"));
         ASSERT_NE(page, nullptr);
         sim.faults().expireTokens("demo");
