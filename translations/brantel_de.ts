@@ -1814,10 +1814,6 @@
         <translation>Werkteil erfassen</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
         <source>Quantities</source>
         <translation>Stückzahlen</translation>
     </message>
@@ -1943,10 +1939,6 @@
     <message>
         <source>Record defect</source>
         <translation>Mangel erfassen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
     </message>
     <message>
         <source>Defect (catalog)</source>
@@ -2275,6 +2267,13 @@
     <message>
         <source>No assignments available</source>
         <translation>Es sind keine Einsätze vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFormFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
