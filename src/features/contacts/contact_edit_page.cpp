@@ -40,12 +40,6 @@ QWidget *contactEditColumn(const QList<QWidget *> &widgets) {
     return column;
 }
 
-void contactEditBold(AppFormTextField *field) {
-    QFont font = field->font();
-    font.setBold(true);
-    field->setFont(font);
-}
-
 } // namespace
 
 ContactEditPage::ContactEditPage(ProviderContainer &container, Contact contact, QWidget *parent)
@@ -61,13 +55,11 @@ ContactEditPage::ContactEditPage(ProviderContainer &container, Contact contact, 
     }
     if (c.isOrganization()) {
         m_companyName = addField("contactCompanyName", c.companyName);
-        contactEditBold(m_companyName);
         names << m_companyName;
     } else {
         m_firstName = addField("contactFirstName", c.firstName);
         m_lastName = addField("contactLastName", c.lastName);
         m_jobTitle = addField("contactJobTitle", c.jobTitle);
-        contactEditBold(m_lastName);
         names << m_firstName << m_lastName << m_jobTitle;
     }
     m_phone1 = addField("contactPhone1", c.phoneBusiness1);

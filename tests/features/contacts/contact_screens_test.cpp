@@ -147,7 +147,7 @@ TEST_F(ContactScreensTest, PlaceholdersFillEmptyCellsAndTheStateFiltersWithoutAR
 }
 
 TEST_F(ContactScreensTest, APersonHasOnlyActivitiesAndTheJobsTabNoFloatingAction) {
-    portal->answer(QStringLiteral("GET_ZRWKP_ACTIVITYLIST4OBJECT"), salesEnvelope("500", {}, "Fehler"));
+    portal->answer(QStringLiteral("GET_ZRWKP_ACTIVITIES4OBJECT"), salesEnvelope("500", {}, "Fehler"));
     Contact person{.guid = QStringLiteral("p-1"), .contactType = QStringLiteral("person"),
                    .firstName = QStringLiteral("Anna"), .lastName = QStringLiteral("Berg")};
     ContactDetailPage *page = showContact(person);
@@ -278,8 +278,11 @@ TEST_F(ContactScreensTest, StatisticsShowTheLastTotalAndOtherPeriodsAndRetryAfte
                                         "<revenue><typekey>quarter</typekey><date>2024-08-15</date><value>1234.5</value></revenue>"
                                         "<revenue><typekey>total</typekey><date>2024-12-31</date><value>9</value></revenue>"
                                         "</revenues>"));
+    portal->hold(kStatistics);
     page->retryButton()->click();
     EXPECT_TRUE(page->isLoading());
+    EXPECT_FALSE(page->hasFailed());
+    portal->release(kStatistics);
     ASSERT_TRUE(waitUntil([&] { return page->statistics().has_value(); }));
     const QStringList texts = page->shownTexts();
     const auto after = [&](const char *label) {
