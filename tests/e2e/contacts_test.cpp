@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "data/contact_providers.h"
 #include "data/preference_flag.h"
 #include "data/url_launcher_provider.h"
 #include "features/activities/activity_detail_page.h"
@@ -333,6 +334,22 @@ TEST_F(ContactsE2E, TheOpportunityPageOpensItsContact) {
     open->click();
     ASSERT_TRUE(waitUntil([&] { return current<ContactDetailPage>() != nullptr; }));
     EXPECT_EQ(current<ContactDetailPage>()->contact().companyName, "Kessler Automotive");
+}
+
+TEST_F(ContactsE2E, AUserWithoutSalesGetsTheServersRefusalAndKeepsTheInput) {
+    start();
+    logInThroughTheForm("s.wagner", false);
+    ASSERT_TRUE(reaches(QStringLiteral("/")));
+    const ContactList found = testing_support::runTask(app->container().read(contactServiceProvider)->getContactList(
+        {.contactGuids = {}, .parentContactGuid = {}, .onlyPersons = 0, .filter = QStringLiteral("Vogt")}));
+    ASSERT_EQ(found.contacts.size(), 1);
+    auto *edit = new ContactEditPage(app->container(), found.contacts.first());
+    auto opened = app->router().navigator().push<Contact>(edit);
+    edit->phone2Field()->setText(QStringLiteral("+49 7851 2232"));
+    edit->saveButton()->click();
+    EXPECT_EQ(waitForSnackbar(), "Speichern fehlgeschlagen.: Benutzer s.wagner hat keine Berechtigung für den Vertrieb.");
+    EXPECT_EQ(current<ContactEditPage>(), edit);
+    EXPECT_EQ(edit->phone2Field()->text(), "+49 7851 2232");
 }
 
 } // namespace
