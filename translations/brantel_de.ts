@@ -506,6 +506,311 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailPage</name>
+    <message>
+        <source>Add contact person</source>
+        <translation>Kontaktperson hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create activity</source>
+        <translation>Aktivität erstellen</translation>
+    </message>
+    <message>
+        <source>New sales opportunity</source>
+        <translation>Neue Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>CRM Contact</source>
+        <translation>CRM-Kontakt</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>%1 anrufen</translation>
+    </message>
+    <message>
+        <source>E-mail %1</source>
+        <translation>E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Show address on map</source>
+        <translation>Adresse auf Karte anzeigen</translation>
+    </message>
+    <message>
+        <source>Navigate from location to address</source>
+        <translation>Von Standort zu Adresse navigieren</translation>
+    </message>
+    <message>
+        <source>Map and navigation</source>
+        <translation>Karte und Navigation</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>New appointment</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>New phone call note</source>
+        <translation>Neue Telefongesprächsnotiz</translation>
+    </message>
+    <message>
+        <source>Active Sales Opportunity</source>
+        <translation>Aktive Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Create framework offer</source>
+        <translation>Rahmenangebot erstellen</translation>
+    </message>
+    <message>
+        <source>Create individual offer</source>
+        <translation>Einzelangebot erstellen</translation>
+    </message>
+    <message>
+        <source>This function is currently not available for you.</source>
+        <translation>Diese Funktion ist momentan für Sie leider nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEditPage</name>
+    <message>
+        <source>Create contact</source>
+        <translation>Kontakt erstellen</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Firmenkontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Parent company</source>
+        <translation>Übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <source>Business 2</source>
+        <translation>Geschäftlich 2</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost.</source>
+        <translation>Deine Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Not a valid e-mail address</source>
+        <translation>Keine gültige E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactHeaderCard</name>
+    <message>
+        <source>Contact Information</source>
+        <translation>Kontaktinformationen</translation>
+    </message>
+    <message>
+        <source>Edit contact</source>
+        <translation>Kontakt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open parent company</source>
+        <translation>Übergeordnetes Unternehmen öffnen</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>Send e-mail</source>
+        <translation>E-Mail schreiben</translation>
+    </message>
+    <message>
+        <source>Map and navigation</source>
+        <translation>Karte und Navigation</translation>
+    </message>
+    <message>
+        <source>Key figures and statistics</source>
+        <translation>Kennzahlen und Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ContactRecordsView</name>
+    <message>
+        <source>Could not be loaded.</source>
+        <translation>Konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No entries found</source>
+        <translation>Keine Einträge gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatistics</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatisticsPage</name>
+    <message>
+        <source>Statistics could not be loaded.</source>
+        <translation>Statistik konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vertrieb</translation>
+    </message>
+    <message>
+        <source>Ongoing jobs</source>
+        <translation>Laufende Aufträge</translation>
+    </message>
+    <message>
+        <source>Open offers</source>
+        <translation>Offene Angebote</translation>
+    </message>
+    <message>
+        <source>Open sales opportunities</source>
+        <translation>Offene Verkaufschancen</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Key figures and statistics</source>
+        <translation>Kennzahlen und Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTabs</name>
+    <message>
+        <source>Related</source>
+        <translation>Zugehörig</translation>
+    </message>
+    <message>
+        <source>No position specified</source>
+        <translation>Keine Position angegeben</translation>
+    </message>
+    <message>
+        <source>No Department</source>
+        <translation>Keine Abteilung</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Owner / Reference</source>
+        <translation>Besitzer / Bezug</translation>
+    </message>
+    <message>
+        <source>Date / Created</source>
+        <translation>Datum / Erstellt</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No title</source>
+        <translation>Kein Titel</translation>
+    </message>
+    <message>
+        <source>Start / End</source>
+        <translation>Start / Ende</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Opportunities</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufträge</translation>
+    </message>
+</context>
+<context>
     <name>ContactTexts</name>
     <message>
         <source>Business</source>
@@ -526,6 +831,53 @@
     <message>
         <source>Personal contact</source>
         <translation>Personenkontakt</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsTab</name>
+    <message>
+        <source>CRM Contacts</source>
+        <translation>CRM-Kontakte</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Kontakte suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find contacts.</source>
+        <translation>Suchbegriff eingeben, um Kontakte zu finden.</translation>
+    </message>
+    <message>
+        <source>Search failed.</source>
+        <translation>Suche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No contacts found.</source>
+        <translation>Keine Kontakte gefunden.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Parent company</source>
+        <translation>Übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Kein Kürzel</translation>
+    </message>
+    <message>
+        <source>No position specified</source>
+        <translation>Keine Position angegeben</translation>
+    </message>
+    <message>
+        <source>No parent company</source>
+        <translation>Kein übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>No address specified</source>
+        <translation>Keine Adresse angegeben</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1555,17 @@
     </message>
 </context>
 <context>
+    <name>OpenContact</name>
+    <message>
+        <source>Contact could not be loaded.</source>
+        <translation>Kontakt konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Contact not found.</source>
+        <translation>Kontakt nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>OpportunitiesTab</name>
     <message>
         <source>Sales Opportunities</source>
@@ -1258,6 +1621,10 @@
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Contact</source>
+        <translation>Kontakt öffnen</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2751,10 @@
     <message>
         <source>Delete failed.</source>
         <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Open Contact</source>
+        <translation>Kontakt öffnen</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,8 @@ protected:
             container.overrideWith(transferStallLimitProvider, transferStallLimit);
             if (reporter)
                 container.overrideWith(sentryServiceProvider, reporter);
+            if (overrides)
+                overrides(container);
         });
         locations << app->currentLocation();
         QObject::connect(app.get(), &BrantelApp::locationChanged, app.get(),
@@ -254,6 +256,8 @@ protected:
         std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>());
     std::unique_ptr<BrantelApp> app;
     QStringList locations;
+    // Further provider overrides of a test from the next start() (a launcher that records).
+    std::function<void(ProviderContainer &)> overrides;
     // The app-wide client's stall limit from the next start(); a time-out test shortens it, so
     // that a stalled request fails within a second instead of a minute.
     std::chrono::milliseconds transferStallLimit = NetworkHttpClient::defaultStallLimit;

@@ -1,5 +1,6 @@
 #include "features/sales/opportunity_detail_page.h"
 
+#include "features/jobs/contact_opener.h"
 #include "features/sales/opportunity_edit_page.h"
 #include "features/sales/sales_page_frame.h"
 #include "l10n/l10n.h"
@@ -8,6 +9,7 @@
 #include "platform/async/start_detached.h"
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/components/app_scaffold.h"
+#include "ui_kit/components/app_secondary_button.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
 #include "ui_kit/support/debug_name.h"
@@ -54,6 +56,13 @@ OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Oppor
         description->setWordWrap(true);
         description->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lines->addWidget(description);
+    }
+    if (!o.contactGuid.trimmed().isEmpty()) {
+        auto *openContact = new AppSecondaryButton;
+        openContact->setObjectName(QStringLiteral("opportunityOpenContact"));
+        connectContactOpener(openContact, container, o.contactGuid);
+        retranslateWith(openContact, [openContact] { openContact->setLabel(tr("Open Contact")); });
+        lines->addWidget(openContact, 0, Qt::AlignLeft);
     }
     const SalesPageFrame frame = buildSalesDetailFrame(this, container, cardBody);
     m_scaffold = frame.scaffold;
