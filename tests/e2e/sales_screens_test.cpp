@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "data/contact_providers.h"
+#include "data/sales_providers.h"
 #include "features/jobs/job_contact_row.h"
 #include "features/jobs/job_detail_page.h"
 #include "features/jobs/sales_jobs_tab.h"
