@@ -27,6 +27,7 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/support/left_aligned_scroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,16 +110,7 @@ PlanoTimeConfirmPage::PlanoTimeConfirmPage(ProviderContainer &container, ReportP
     column->addWidget(buildSignatureSection(m_customerLabel, m_clearCustomer, m_customerPad));
     column->addWidget(buildSignatureSection(m_employeeLabel, m_clearEmployee, m_employeePad));
     column->addStretch(1);
-    auto *holder = new QWidget;
-    auto *holderLayout = new QHBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(m_content, 1);
-    holderLayout->addStretch(0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(holder);
+    QScrollArea *scroll = leftAlignedScroll(m_content);
 
     m_modes->addWidget(new AppLoading);
     m_modes->addWidget(scroll);

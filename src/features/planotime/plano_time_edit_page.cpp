@@ -28,6 +28,7 @@
 #include "ui_kit/pickers/app_time_field.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/support/left_aligned_scroll.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -114,16 +115,7 @@ PlanoTimeEditPage::PlanoTimeEditPage(ProviderContainer &container, PlanoEditMode
     formLayout->addWidget(buildDataSection());
     formLayout->addWidget(buildDetailSection());
     formLayout->addStretch(1);
-    auto *holder = new QWidget;
-    auto *holderLayout = new QHBoxLayout(holder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(m_form, 1);
-    holderLayout->addStretch(0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(holder);
+    QScrollArea *scroll = leftAlignedScroll(m_form);
 
     m_modes->addWidget(new AppLoading);
     m_modes->addWidget(m_loadError);
