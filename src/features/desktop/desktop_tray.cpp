@@ -25,7 +25,8 @@
 DesktopTray::DesktopTray(ProviderContainer &container, QWidget *view, HostWindow window,
                          bool notificationAreaAvailable)
     : QObject(view), m_container(container), m_view(view), m_window(std::move(window)),
-      m_available(notificationAreaAvailable), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu),
+      m_available(notificationAreaAvailable), m_idleImage(trayIconImage(false)), m_runningImage(trayIconImage(true)),
+      m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu),
       m_attendance(m_menu->addAction(QString())), m_open(m_menu->addAction(QString())),
       m_quit(m_menu->addAction(QString())) {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
@@ -33,7 +34,7 @@ DesktopTray::DesktopTray(ProviderContainer &container, QWidget *view, HostWindow
     m_open->setObjectName(QStringLiteral("trayOpenWindow"));
     m_quit->setObjectName(QStringLiteral("trayQuit"));
     m_icon->setContextMenu(m_menu);
-    m_icon->setIcon(trayIconImage(false));
+    m_icon->setIcon(m_idleImage);
 
     connect(m_attendance, &QAction::triggered, this, [this] {
         if (m_status.attendance == TrayAttendanceAction::start)
@@ -95,8 +96,11 @@ void DesktopTray::follow(bool shown) {
 
 void DesktopTray::render() {
     m_situation.now = Clock::now();
+    const bool wasRunning = m_status.running;
     m_status = trayStatus(m_situation);
-    m_icon->setIcon(trayIconImage(m_status.running));
+    // Both images are drawn once; the minute tick swaps the icon only when the state changes.
+    if (m_status.running != wasRunning)
+        m_icon->setIcon(m_status.running ? m_runningImage : m_idleImage);
     m_icon->setToolTip(m_status.toolTip);
     m_attendance->setVisible(m_status.attendance != TrayAttendanceAction::none);
     m_attendance->setText(m_status.attendance == TrayAttendanceAction::stop ? tr("Stop attendance")
@@ -122,7 +126,7 @@ void DesktopTray::retranslate() {
 void DesktopTray::notify(LastMessage kind, const QString &text) {
     m_lastMessage = kind;
     if (m_icon->isVisible())
-        m_icon->showMessage(QStringLiteral("Brantel Mobile"), text, trayIconImage(m_status.running));
+        m_icon->showMessage(QStringLiteral("Brantel Mobile"), text, m_status.running ? m_runningImage : m_idleImage);
     emit notified(text);
 }
 

@@ -9,6 +9,7 @@
 #include "features/desktop/tray_status.h"
 #include "platform/providers/providers.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -73,6 +74,8 @@ private:
     QPointer<QWidget> m_view;
     HostWindow m_window;
     bool m_available;
+    QIcon m_idleImage;
+    QIcon m_runningImage;
     QSystemTrayIcon *m_icon;
     QMenu *m_menu;
     QAction *m_attendance;
