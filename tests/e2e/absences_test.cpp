@@ -183,6 +183,66 @@ TEST_F(AbsencesE2E, ASentRequestShowsAsPendingDaysAndARefusalKeepsTheInput) {
     ASSERT_TRUE(waitUntil([&] { return tab->absenceOn(first).has_value() && tab->absenceOn(first.addDays(1)); }));
 }
 
+// A request that fails in every way in turn keeps its page and input each time and goes through
+// when sent once more.
+TEST_F(AbsencesE2E, EachFailedRequestKeepsThePageAndInputAndCanBeSentAgain) {
+    transferStallLimit = std::chrono::milliseconds(1000);
+    startAtAbsences();
+    ASSERT_TRUE(configurationArrived());
+    chooseAction(QStringLiteral("Urlaub beantragen"));
+    ASSERT_TRUE(waitUntil([&] { return current<AwayTimeRequestPage>() != nullptr; }));
+    AwayTimeRequestPage *page = current<AwayTimeRequestPage>();
+    const QDate first = workingDayFrom(60);
+    page->setStart(first);
+    page->setEnd(first.addDays(2));
+    QTest::keyClicks(page->descriptionField()->editor(), QStringLiteral("Umzug"));
+
+    for (const AnswerFault &fault : answerFaults()) {
+        SCOPED_TRACE(fault.name);
+        fault.apply(sim.faults(), "SET_ZRWKP_AWAYTIMES");
+        QTest::keyClick(page->descriptionField()->editor(), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return !page->isSending(); }));
+        ASSERT_EQ(current<AwayTimeRequestPage>(), page);
+        EXPECT_EQ(page->description(), QStringLiteral("Umzug"));
+        EXPECT_EQ(page->start(), first);
+        EXPECT_EQ(page->end(), first.addDays(2));
+    }
+    QTest::keyClick(page->descriptionField()->editor(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return current<AwayTimeRequestPage>() == nullptr; }));
+    EXPECT_EQ(sim.lastRequest("SET_ZRWKP_AWAYTIMES")->text("description"), "Umzug");
+}
+
+// A token that expired while the request page was open: kept credentials log in again unseen and
+// the request goes through; without them it fails with its message and the input stays.
+TEST_F(AbsencesE2E, AnExpiredSessionSendsTheRequestWithKeptCredentialsAndKeepsTheInputWithoutThem) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        startAtAbsences("m.keller", keep);
+        if (keep) {
+            ASSERT_TRUE(declineAppLockRecommendation());
+        }
+        ASSERT_TRUE(configurationArrived());
+        chooseAction(QStringLiteral("Urlaub beantragen"));
+        ASSERT_TRUE(waitUntil([&] { return current<AwayTimeRequestPage>() != nullptr; }));
+        AwayTimeRequestPage *page = current<AwayTimeRequestPage>();
+        page->setStart(workingDayFrom(70));
+        page->setEnd(workingDayFrom(70));
+        QTest::keyClicks(page->descriptionField()->editor(), QStringLiteral("Arzttermin"));
+        const int sent = sim.requestCount("SET_ZRWKP_AWAYTIMES");
+        sim.faults().expireTokens("demo");
+        QTest::keyClick(page->descriptionField()->editor(), Qt::Key_Return, Qt::ControlModifier);
+        if (keep) {
+            ASSERT_TRUE(waitUntil([&] { return current<AwayTimeRequestPage>() == nullptr; }));
+            EXPECT_EQ(sim.lastRequest("SET_ZRWKP_AWAYTIMES")->text("description"), "Arzttermin");
+        } else {
+            EXPECT_EQ(waitForSnackbar(), QStringLiteral("Antrag konnte nicht gesendet werden."));
+            EXPECT_EQ(current<AwayTimeRequestPage>(), page);
+            EXPECT_EQ(page->description(), QStringLiteral("Arzttermin"));
+            EXPECT_EQ(sim.requestCount("SET_ZRWKP_AWAYTIMES"), sent + 1) << "asked once, refused, not stored";
+        }
+    }
+}
+
 // The month failing in every way in turn: the message with its retry stays until a load goes
 // through.
 TEST_F(AbsencesE2E, EachFailedMonthKeepsItsMessageUntilARetryGoesThrough) {

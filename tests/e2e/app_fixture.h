@@ -27,6 +27,7 @@
 #include "ui_kit/components/app_primary_button.h"
 #include "support/run_task.h"
 #include "ui_kit/components/app_snackbar.h"
+#include "ui_kit/dialogs/modal_overlay.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -148,6 +149,26 @@ protected:
         }
         form->saveCheckBox()->setChecked(keep);
         QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    }
+
+    // The dialog shown now over the window, if any.
+    ModalOverlay *dialog() const {
+        for (ModalOverlay *overlay : app->findChildren<ModalOverlay *>()) {
+            if (overlay->isVisible())
+                return overlay;
+        }
+        return nullptr;
+    }
+
+    // After a login that kept its data, the home page recommends the app lock once; declined so
+    // that it covers nothing a test goes on to use.
+    ::testing::AssertionResult declineAppLockRecommendation() {
+        if (!waitUntil([&] { return dialog() != nullptr; }))
+            return ::testing::AssertionFailure() << "no app-lock recommendation came";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (!waitUntil([&] { return dialog() == nullptr; }))
+            return ::testing::AssertionFailure() << "the app-lock recommendation stayed";
+        return ::testing::AssertionSuccess();
     }
 
     // The shell of the page shown now.

@@ -311,5 +311,31 @@ TEST_F(FollowupsE2E, AnExpiredSessionOpensTheDocumentWithKeptCredentialsAndFails
     EXPECT_EQ(opener->paths.size(), 1);
 }
 
+// An expired token when the read is confirmed: kept credentials log in again unseen and the
+// confirmation goes through; without them it fails, the page and the item stay as they were.
+TEST_F(FollowupsE2E, AnExpiredSessionConfirmsWithKeptCredentialsAndKeepsThePageWithoutThem) {
+    const QString name = QStringLiteral("Betriebsanweisung Druckluftanlagen");
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        startAtDocuments(keep);
+        FollowupDetailPage *page = openDocument(name);
+        ASSERT_NE(page, nullptr);
+        pressOpen(page);
+        ASSERT_TRUE(page->isOpened());
+        sim.faults().expireTokens("demo");
+        QTest::mouseClick(page->confirmReadButton(), Qt::LeftButton);
+        if (keep) {
+            ASSERT_TRUE(waitUntil([&] { return current<FollowupDetailPage>() == nullptr; }));
+            EXPECT_EQ(stateInServer(name), QStringLiteral("read"));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !page->isBusy(); }));
+            EXPECT_EQ(waitForSnackbar(), QStringLiteral("Bestätigung fehlgeschlagen."));
+            EXPECT_EQ(current<FollowupDetailPage>(), page);
+            EXPECT_EQ(page->item().followUpState(), FollowUpState::waitingRead);
+            EXPECT_TRUE(page->confirmReadButton()->isEnabled());
+        }
+    }
+}
+
 } // namespace
 } // namespace app_testing

@@ -46,20 +46,10 @@ protected:
         logInThroughTheForm("m.keller", keep);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
         if (keep) {
-            ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; })) << "the app-lock recommendation";
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            ASSERT_TRUE(waitUntil([&] { return dialog() == nullptr; }));
+            ASSERT_TRUE(declineAppLockRecommendation());
         }
         openSettings();
         ASSERT_TRUE(waitUntil([&] { return !screen->lockBox()->isLoading(); }));
-    }
-
-    ModalOverlay *dialog() const {
-        for (ModalOverlay *overlay : app->findChildren<ModalOverlay *>()) {
-            if (overlay->isVisible())
-                return overlay;
-        }
-        return nullptr;
     }
 
     // Types the entry into the PIN dialog shown next and presses OK, or Cancel for none.
