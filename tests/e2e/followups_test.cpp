@@ -292,6 +292,33 @@ TEST_F(FollowupsE2E, EachFailedListKeepsItsMessageUntilALoadGoesThrough) {
     ASSERT_TRUE(waitUntil([&] { return !tab->card()->shownItems().isEmpty(); }));
 }
 
+// A token that expired before the documents list loads: kept credentials log in again unseen and
+// the list shows, without them the list says it could not be loaded.
+TEST_F(FollowupsE2E, AnExpiredSessionLoadsTheDocumentsWithKeptCredentialsAndFailsWithoutThem) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        start();
+        logInThroughTheForm("m.keller", keep);
+        ASSERT_TRUE(reaches(QStringLiteral("/")));
+        if (keep) {
+            ASSERT_TRUE(declineAppLockRecommendation());
+        }
+        ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
+        sim.faults().expireTokens("demo");
+        ASSERT_TRUE(openTab(QStringLiteral("documents")));
+        tab = findIn<DocumentsTab>(QStringLiteral("DocumentsTab"));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            return !tab->card()->shownItems().isEmpty() || !tab->card()->placeholderText().isEmpty();
+        }));
+        if (keep) {
+            EXPECT_FALSE(tab->card()->shownItems().isEmpty());
+        } else {
+            EXPECT_EQ(tab->card()->placeholderText(), QStringLiteral("Konnte nicht geladen werden."));
+        }
+    }
+}
+
 // An expired token while a document opens: kept credentials log in again unseen and the file
 // opens; without them the download fails with its message and the page stays.
 TEST_F(FollowupsE2E, AnExpiredSessionOpensTheDocumentWithKeptCredentialsAndFailsWithoutThem) {
