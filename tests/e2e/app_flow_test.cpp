@@ -67,6 +67,31 @@ TEST_F(AppFixture, DrawerNavigationAndTitlesFollowTheTabs) {
     EXPECT_EQ(shell()->title(), QStringLiteral("Service - Assignments & Jobs"));
 }
 
+// On a page just opened the keyboard is on the tab bar; Shift+Tab goes up to the settings button
+// and then the menu button, whatever the page's content holds below.
+TEST_F(AppFixture, ShiftTabFromTheTabsReachesTheSettingsThenTheMenuButton) {
+    start();
+    logInThroughTheForm("m.keller", false);
+    ASSERT_TRUE(reaches(QStringLiteral("/")));
+    for (const char *section : {"home", "service_nav", "business_cockpit", "time_recording", "sales_nav"}) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(openSection(QString::fromLatin1(section)));
+        // What the tab loads creates its widgets later; they must not come between.
+        QTest::qWait(500);
+        QWidget *tabs = app->router().navigator().currentPage()->focusProxy();
+        ASSERT_NE(tabs, nullptr);
+        tabs->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == tabs; }));
+        QTest::keyClick(tabs, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, shell()->settingsButton())
+            << (focused ? focused->metaObject()->className() : "none") << " "
+            << (focused ? focused->objectName().toStdString() : "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), shell()->menuButton());
+    }
+}
+
 TEST_F(AppFixture, RestartWithAStoredSessionLandsOnHomeAndLogoutEndsOnLogin) {
     start();
     logInThroughTheForm("m.keller", true);
