@@ -3,6 +3,7 @@
 #include "features/home/startseite_screen.h"
 #include "features/lock/app_lock_service.h"
 #include "features/lock/lock_screen.h"
+#include "features/planotime/plano_time_bottom_bar.h"
 #include "features/shell/section_screen.h"
 #include "features/shell/tab_strip.h"
 #include "ui_kit/components/app_form_text_field.h"
@@ -68,8 +69,8 @@ TEST_F(AppFixture, DrawerNavigationAndTitlesFollowTheTabs) {
 }
 
 // On a page just opened the keyboard is on the tab bar; Shift+Tab goes up to the settings button
-// and then the menu button, whatever the page's content holds below.
-TEST_F(AppFixture, ShiftTabFromTheTabsReachesTheSettingsThenTheMenuButton) {
+// and then the menu button, whatever the page's content holds below; the status bar comes last.
+TEST_F(AppFixture, TabWalksTitleBarTabsBodyAndStatusBarInThatOrder) {
     start();
     logInThroughTheForm("m.keller", false);
     ASSERT_TRUE(reaches(QStringLiteral("/")));
@@ -89,6 +90,17 @@ TEST_F(AppFixture, ShiftTabFromTheTabsReachesTheSettingsThenTheMenuButton) {
             << (focused ? focused->objectName().toStdString() : "");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), shell()->menuButton());
+        // Before the menu button, at the chain's end, stands the status bar; after it the menu.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(shell()->planoTimeBar()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), shell()->menuButton());
+        // Tab from the tabs goes into the body, never straight to the bar.
+        tabs->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QWidget *intoBody = QApplication::focusWidget();
+        EXPECT_NE(intoBody, static_cast<QWidget *>(shell()->planoTimeBar()));
+        EXPECT_NE(intoBody, shell()->menuButton());
     }
 }
 

@@ -50,7 +50,9 @@ TEST_F(PlanoTimeDayTest, KellersRunningDayShowsInCardBarAndTab) {
 
 TEST_F(PlanoTimeDayTest, TheBarOpensItsSheetFromTheKeyboardAndEscapeClosesIt) {
     openTimeRecording("m.keller");
-    current<TabbedShellPage>()->tabStrip()->tabBar()->setFocus();
+    // The bar ends the focus chain: Shift+Tab from the menu button, the chain's first, reaches it.
+    shell()->menuButton()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == shell()->menuButton(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), bar());
     QTest::keyClick(bar(), Qt::Key_Return);

@@ -141,6 +141,8 @@ void ModalOverlay::updatePanelGeometry() {
     const int x = area.x() + (area.width() - width) / 2;
     const int y = m_placement == Placement::center ? area.y() + (area.height() - height) / 2 : area.bottom() + 1 - height;
     m_panel->setGeometry(x, y, width, height);
+    if (QApplication::focusWidget() == this)
+        focusNextPrevChild(true);
 }
 
 bool ModalOverlay::eventFilter(QObject *watched, QEvent *event) {
@@ -193,6 +195,10 @@ bool ModalOverlay::focusNextPrevChild(bool next) {
             return true;
         }
     } while (candidate != current);
+    // A panel whose controls have not arrived yet holds the keyboard itself (Escape still
+    // closes it) until its content is laid out.
+    if (!isFocusCandidate(current))
+        setFocus(Qt::OtherFocusReason);
     return true;
 }
 
