@@ -1,5 +1,6 @@
 # Time recording: the day with its controls and lists, then the working-time overview, then
-# the remaining tabs; last the status bar's sheet (Shift+Tab from the tabs reaches the bar).
+# the remaining tabs; last the status bar's sheet (from the tabs, Shift+Tab passes the settings
+# and menu buttons to the bar, which ends the focus chain).
 if tour_open_entry 3; then
   sleep 1
   tour_shot planotime-day
@@ -8,7 +9,7 @@ if tour_open_entry 3; then
   tour_shot planotime-week
   tour_key Left
   tour_tabs time-recording
-  tour_key shift+Tab
+  tour_key shift+Tab shift+Tab shift+Tab
   tour_key Return
   tour_shot planotime-bar-sheet
   tour_key Escape

@@ -1,10 +1,10 @@
 # The business cockpit's activities. What's New lists the newest announcement first: the demo
-# user's own, which he may edit. From the tab bar, Tab passes both cards' filters and the title
-# bar's buttons to the announcements list. Home first, so that opening the cockpit changes what
+# user's own, which he may edit. From the tab bar, Tab passes both cards' filters to the
+# announcements list. Home first, so that opening the cockpit changes what
 # the window shows.
 tour_key ctrl+1
 if tour_open_entry 2; then
-  tour_key Tab Tab Tab Tab Tab Down Return
+  tour_key Tab Tab Tab Down Return
   sleep 1
   tour_shot activity-read
   tour_key ctrl+e
