@@ -1,5 +1,7 @@
 #include "service_fixture.h"
 
+#include "features/contacts/contact_detail_page.h"
+
 #include "ui_kit/components/app_floating_action_button.h"
 #include "ui_kit/components/app_text.h"
 
@@ -34,6 +36,23 @@ TEST_F(ServiceFixture, TheStoredReportShowsItsHeadingAndRowsInBothLanguages) {
     EXPECT_EQ(page->heading()->text(),
               QStringLiteral("Report for job %1 dated %2 – Early shift").arg(number, serviceReportDay(-1)));
     EXPECT_EQ(row(1).subtitleLines, (QStringList{"Checked: 4 · OK: 3 · Locked: 1"}));
+}
+
+// "Open contact" in the title bar opens the job's client by its GUID; back returns to the report.
+TEST_F(ServiceFixture, TheReportOpensTheJobsClientAndBackReturnsToIt) {
+    ServiceReportPage *page = openStoredReport();
+    ASSERT_NE(page, nullptr);
+    const QString client = page->job().clientGuid;
+    ASSERT_FALSE(client.trimmed().isEmpty());
+    QToolButton *open = findIn<QToolButton>(QStringLiteral("Kontakt öffnen"));
+    ASSERT_NE(open, nullptr);
+    QTest::mouseClick(open, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return current<ContactDetailPage>() != nullptr; }));
+    EXPECT_EQ(current<ContactDetailPage>()->contact().guid, client);
+    EXPECT_TRUE(sim.lastRequest("GET_ZRWKP_CONTACTLIST").has_value());
+
+    ASSERT_TRUE(testing_support::runTask(app->router().back()));
+    ASSERT_TRUE(waitUntil([&] { return current<ServiceReportPage>() == page; }));
 }
 
 TEST_F(ServiceFixture, AReportTheServerDoesNotHaveIsEmptyAndAFailedLoadOffersRetry) {
