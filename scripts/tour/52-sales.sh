@@ -1,8 +1,8 @@
-# Sales and its tabs; each list searched and a detail opened from it. From the tab bar, Tab
-# reaches a tab's search field; from there three Tabs (search button, cross) reach the list, and
-# Shift+Tab leads back to the tab bar.
+# Sales and its tabs; each list searched and a detail opened from it. From the tab bar, two Tabs
+# (the workflow state; the visibility choice is disabled) reach a tab's search field; from there
+# three Tabs (search button, cross) reach the list, and two Shift+Tabs lead back to the tab bar.
 tour_sales_search() {
-  tour_key Tab
+  tour_key Tab Tab
   tour_type "$1"
   tour_key Return
   sleep 2
@@ -31,7 +31,7 @@ if tour_open_entry 4; then
   tour_open_entry 4 || true
   tour_key Right Right
   tour_sales_search "Druckluft" offers-search
-  tour_key shift+Tab Right
+  tour_key shift+Tab shift+Tab Right
   tour_sales_search "Wartung" jobs-search
   tour_key Tab Tab Tab Down Return
   sleep 1

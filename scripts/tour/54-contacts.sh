@@ -1,10 +1,10 @@
 # CRM contacts, the sales section's first tab: a search, the company's page, its editor and its key
-# figures. From the tab bar, Tab reaches the search field; three Tabs (search button, cross) reach
-# the list. The contact page opens with the keyboard on "Edit contact"; past call, e-mail and map
-# stands "Key figures and statistics".
+# figures. From the tab bar, two Tabs (past the workflow state) reach the search field; three Tabs
+# (search button, cross) reach the list. The contact page opens with the keyboard on "Edit
+# contact"; past call, e-mail and map stands "Key figures and statistics".
 tour_open_entry 1 || true
 if tour_open_entry 4; then
-  tour_key Tab
+  tour_key Tab Tab
   tour_type "Kessler"
   tour_key Return
   sleep 2

@@ -87,19 +87,31 @@ void AppSearchListPanel::setHeader(QWidget *header) {
         return;
     m_boxLayout->insertWidget(0, header);
     header->show();
-    // A header that came later joined the end of the focus chain: Tab should reach it right
-    // before the search row.
+    orderHeaderFocus();
+}
+
+void AppSearchListPanel::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Only inside its window does the panel have a control before it to line the chain up after.
+    orderHeaderFocus();
+}
+
+// A header that came later joined the end of the focus chain: Tab should reach it right after the
+// control before the panel, then the search row, then the list.
+void AppSearchListPanel::orderHeaderFocus() {
+    if (!m_header)
+        return;
     QWidget *first = m_search->lineEdit();
     QWidget *before = first->previousInFocusChain();
     while (before != first && (isAncestorOf(before) || !isTabStop(before)))
         before = before->previousInFocusChain();
-    QList<QWidget *> order = tabStopsOf(header);
-    if (order.isEmpty())
+    QList<QWidget *> order = tabStopsOf(m_header);
+    if (order.isEmpty() || before == first)
         return;
-    if (before != first)
-        order.prepend(before);
-    QWidget *list = m_list->focusProxy() ? m_list->focusProxy() : m_list;
-    order += {first, m_search->searchButton(), m_search->clearButton(), list};
+    order.prepend(before);
+    order += {first, m_search->searchButton(), m_search->clearButton()};
+    if (const QList<QWidget *> listStops = tabStopsOf(m_list); !listStops.isEmpty())
+        order += listStops.first();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }

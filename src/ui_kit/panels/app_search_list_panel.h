@@ -46,8 +46,12 @@ public:
     // The list's top fade in the narrow form; null in the wide form.
     EdgeFade *fade() const { return m_fade; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void arrange(bool wide);
+    void orderHeaderFocus();
 
     AppSearchRow *m_search;
     QWidget *m_searchHolder;

@@ -92,4 +92,34 @@ TEST(AppSearchListPanelHeaderTest, WithoutAHeaderTheBoxTakesNoRoomForIt) {
     }
 }
 
+// Screens build the panel with its header before it joins their window: once shown there, Tab
+// still goes from the control before it to the header, the search row and the list.
+TEST(AppSearchListPanelHeaderTest, AHeaderSetBeforeThePanelJoinsItsWindowStillComesFirst) {
+    TestWindow window(900, 600);
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit;
+    layout->addWidget(before);
+    auto *search = new AppSearchRow(QStringLiteral("Suchen"));
+    LazyListView *list = ui_kit_testing::contactRows(30);
+    auto *panel = new AppSearchListPanel(search, list);
+    auto *header = new QWidget;
+    auto *headerLayout = new QVBoxLayout(header);
+    auto *first = new QPushButton(QStringLiteral("Alle"));
+    auto *second = new QPushButton(QStringLiteral("Offen"));
+    headerLayout->addWidget(first);
+    headerLayout->addWidget(second);
+    panel->setHeader(header);
+    layout->addWidget(panel);
+    settle();
+
+    before->setFocus();
+    QList<QWidget *> reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected{first, second, search->lineEdit(), search->searchButton(), search->clearButton(), list};
+    EXPECT_EQ(reached, expected);
+}
+
 } // namespace
