@@ -2,6 +2,12 @@
 // the month's list arrives and is shown, the user selects each day of the month and moves
 // between months (each move loads a month of 5,000 again). Times are the UI thread's own CPU time; the window is
 // offscreen, painted with the app's theme.
+//
+// The tab opens in a window already shown and painted, as in the app, where the shell's title bar
+// and the home page's first tab are on screen before the calendar can be chosen: the window's
+// image, the theme's text faces and the title bar's icons are made then, not by the tab. What the
+// tab draws for the first time (its own icons, sizes and the calendar) still counts, and so does
+// starting the worker thread that sorts the month, which Qt ends after half a minute unused.
 
 #include "support/figures.h"
 
@@ -9,7 +15,12 @@
 #include "models/clock.h"
 #include "features/calendar/calendar_tab.h"
 #include "ui_kit/calendar/brantel_calendar_controller.h"
+#include "ui_kit/components/app_container_with_title.h"
+#include "ui_kit/components/app_scaffold.h"
+#include "ui_kit/components/app_text.h"
+#include "ui_kit/components/app_title_bar.h"
 #include "ui_kit/theme/brantel_theme.h"
+#include "ui_kit/theme/material_icons.h"
 
 #include <QApplication>
 #include <QHash>
@@ -46,6 +57,17 @@ QList<Activity> calendarBenchMonth(QDate month) {
     return appointments;
 }
 
+// What the window shows before the calendar tab: the shell's title bar with its buttons over a
+// card of the home page.
+QWidget *calendarBenchHome() {
+    auto *card = new AppContainerWithTitle(QStringLiteral("Todays assignments"),
+                                           new AppText(QStringLiteral("No assignments available")));
+    auto *home = new AppScaffold(QStringLiteral("Brantel Mobile"), card);
+    home->titleBar()->setLeadingButton(MaterialIcons::menu, QStringLiteral("Menu"));
+    home->titleBar()->addActionButton(MaterialIcons::settings, QStringLiteral("Settings"));
+    return home;
+}
+
 void BM_CalendarTab5000AppointmentsStall(benchmark::State &state) {
     static const bool themed = [] {
         BrantelTheme::build().applyTo(*qApp);
@@ -68,6 +90,11 @@ void BM_CalendarTab5000AppointmentsStall(benchmark::State &state) {
         window.resize(1000, 800);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
+        QWidget *home = calendarBenchHome();
+        layout->addWidget(home);
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint();
         qint64 longest = 0;
         const auto step = [&](const auto &change) {
             const qint64 start = calendarThreadCpuNs();
@@ -78,9 +105,9 @@ void BM_CalendarTab5000AppointmentsStall(benchmark::State &state) {
         };
         CalendarTab *tab = nullptr;
         step([&] {
+            home->hide();
             tab = new CalendarTab(container);
             layout->addWidget(tab);
-            window.show();
         });
         // The days are sorted off the UI thread; the turns that show them count as well.
         const auto settle = [&] {

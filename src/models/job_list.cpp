@@ -2,9 +2,14 @@
 
 #include "platform/xml/xml_reader.h"
 
+#include <algorithm>
+
 namespace {
 
 template<typename Keep> QList<Job> filtered(const QList<Job> &jobs, Keep keep) {
+    // Most days offer only one kind: the list is then shared, not copied job by job.
+    if (std::all_of(jobs.begin(), jobs.end(), keep))
+        return jobs;
     QList<Job> kept;
     for (const Job &job : jobs) {
         if (keep(job))

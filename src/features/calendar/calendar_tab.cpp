@@ -21,10 +21,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// Tiles made in one turn of the event loop.
-constexpr qsizetype calendarTileBatch = 24;
+// Tiles made or refilled in one turn of the event loop: each is a widget shown and laid out, and
+// a turn should stay well within a frame.
+constexpr qsizetype calendarTileBatch = 8;
 
 } // namespace
 
@@ -137,7 +140,9 @@ void CalendarTab::showDay() {
     m_dayTimes = m_days.timesOn(day);
     m_noEntries->setText(tr("No entries available on this day"));
     m_noEntries->setVisible(m_dayAppointments.isEmpty());
-    for (qsizetype i = m_dayAppointments.size(); i < m_tiles.size(); ++i)
+    // Beyond the first batch, which is refilled at once, tiles wait hidden for their turn rather
+    // than show the day before.
+    for (qsizetype i = std::min(m_dayAppointments.size(), calendarTileBatch); i < m_tiles.size(); ++i)
         m_tiles.at(i)->hide();
     m_tilesFilled = 0;
     ++m_dayFill;
@@ -145,24 +150,23 @@ void CalendarTab::showDay() {
 }
 
 void CalendarTab::fillTiles() {
-    // A tile is a widget, and a busy day holds hundreds: the missing ones are made a batch per
-    // turn of the event loop, so that choosing the day never stalls the window.
-    qsizetype made = 0;
+    // A tile is a widget, and a busy day holds hundreds: they are made or refilled a batch per
+    // turn of the event loop, so that choosing the day or a list arriving never stalls the window.
+    qsizetype filled = 0;
     while (m_tilesFilled < m_dayAppointments.size()) {
+        if (filled == calendarTileBatch) {
+            const quint64 fill = m_dayFill;
+            QTimer::singleShot(0, this, [this, fill] {
+                if (fill == m_dayFill)
+                    fillTiles();
+            });
+            return;
+        }
         const qsizetype i = m_tilesFilled;
         if (i == m_tiles.size()) {
-            if (made == calendarTileBatch) {
-                const quint64 fill = m_dayFill;
-                QTimer::singleShot(0, this, [this, fill] {
-                    if (fill == m_dayFill)
-                        fillTiles();
-                });
-                return;
-            }
             auto *tile = new AppColorBarRow(QColor(), QString(), QString());
             m_tiles << tile;
             m_dayRows->addWidget(tile);
-            ++made;
         }
         const Activity &appointment = m_dayAppointments.at(i);
         const QString subject = appointment.subject.isEmpty() ? tr("(no subject)") : appointment.subject;
@@ -173,6 +177,7 @@ void CalendarTab::fillTiles() {
         });
         tile->show();
         ++m_tilesFilled;
+        ++filled;
     }
 }
 

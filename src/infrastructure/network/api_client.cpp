@@ -33,7 +33,7 @@ void logRequest(RequestType type, const QElapsedTimer &timer, const QString &res
 }
 
 ApiResponse parseBody(const QByteArray &body) {
-    return ApiResponse(parseResponse(QString::fromUtf8(body)));
+    return ApiResponse(parseResponseBody(body));
 }
 
 } // namespace

@@ -60,6 +60,32 @@ pugi::xml_node firstDataBelow(const pugi::xml_node &root) {
     });
 }
 
+// The envelope texts and the data element of a parsed answer.
+ParsedResponse parsedEnvelope(std::shared_ptr<pugi::xml_document> document) {
+    const pugi::xml_node root = document->document_element();
+    ParsedResponse parsed;
+    parsed.responseCode = childText(root, "response_code");
+    parsed.responseMessage = childText(root, "response_message");
+    parsed.responseData1 = childText(root, "response_data1");
+    parsed.responseData2 = childText(root, "response_data2");
+    parsed.responseData3 = childText(root, "response_data3");
+    parsed.responseSimpleData = childText(root, "response_simpledata");
+    parsed.responseDate = childText(root, "response_date");
+    parsed.data = firstDataBelow(root);
+    parsed.document = std::move(document);
+    return parsed;
+}
+
+// Whether the first character after ASCII blanks is "<": such an answer is not escaped as a
+// whole, and its bytes mean to the parser what their text would.
+bool startsWithMarkup(const QByteArray &body) {
+    for (const char c : body) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            return c == '<';
+    }
+    return false;
+}
+
 } // namespace
 
 QString repairEscapedResponse(QString text) {
@@ -83,18 +109,20 @@ ParsedResponse parseResponse(QString text) {
         throw ResponseFormatException(QString::fromUtf8(error.what()) + QStringLiteral(" || ROH: ") +
                                       excerpt(text));
     }
-    const pugi::xml_node root = document->document_element();
-    ParsedResponse parsed;
-    parsed.responseCode = childText(root, "response_code");
-    parsed.responseMessage = childText(root, "response_message");
-    parsed.responseData1 = childText(root, "response_data1");
-    parsed.responseData2 = childText(root, "response_data2");
-    parsed.responseData3 = childText(root, "response_data3");
-    parsed.responseSimpleData = childText(root, "response_simpledata");
-    parsed.responseDate = childText(root, "response_date");
-    parsed.data = firstDataBelow(root);
-    parsed.document = std::move(document);
-    return parsed;
+    return parsedEnvelope(std::move(document));
+}
+
+ParsedResponse parseResponseBody(const QByteArray &body) {
+    if (!startsWithMarkup(body))
+        return parseResponse(QString::fromUtf8(body));
+    auto document = std::make_shared<pugi::xml_document>();
+    try {
+        *document = parseXmlUtf8(body);
+    } catch (const XmlParseError &error) {
+        throw ResponseFormatException(QString::fromUtf8(error.what()) + QStringLiteral(" || ROH: ") +
+                                      excerpt(QString::fromUtf8(body)));
+    }
+    return parsedEnvelope(std::move(document));
 }
 
 ResponseFields ParsedResponse::toFields() const {

@@ -3,6 +3,7 @@
 // Turns a response text into its envelope texts. Plain data in and out, so it can run on a
 // background worker.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -50,6 +51,9 @@ struct ParsedResponse {
 // Repairs an answer that arrived HTML-escaped as a whole and parses it; throws
 // ResponseFormatException when the text is not XML.
 ParsedResponse parseResponse(QString text);
+// The same for the answer's bytes, read as UTF-8. An answer that begins with markup goes to the
+// parser as it is, without first becoming text: for a list of thousands that halves the work.
+ParsedResponse parseResponseBody(const QByteArray &body);
 
 // The same as the eight texts.
 ResponseFields parseResponseXml(const QString &text);

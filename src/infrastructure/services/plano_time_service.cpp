@@ -40,16 +40,25 @@ QCoro::Task<> saveEntry(std::shared_ptr<ApiClient> api, ReportPersonDetail entry
     throwUnlessOk(response);
 }
 
+// The jobs of one kind, picked on the worker that reads them: a list of thousands is neither
+// filtered nor released on the UI thread.
+QCoro::Task<QList<Job>> readJobsOfKind(const ApiClient &api, QDate date, bool isOnlyScheduled,
+                                       QList<Job> (JobList::*kind)() const) {
+    return api.sendAndRead(RequestGetJobList(date, {.isOnlyScheduled = isOnlyScheduled}),
+                           [kind](const ApiResponse &response) {
+                               const DataElement data = response.dataElement();
+                               return data ? (JobList::fromXml(data.node()).*kind)() : QList<Job>{};
+                           });
+}
+
 QCoro::Task<QList<Job>> presenceJobs(std::shared_ptr<ApiClient> api, QDate date) {
-    auto reading = readJobs(*api, date, false);
-    const JobList jobs = co_await reading;
-    co_return jobs.jobsPresence();
+    auto reading = readJobsOfKind(*api, date, false, &JobList::jobsPresence);
+    co_return co_await reading;
 }
 
 QCoro::Task<QList<Job>> workJobs(std::shared_ptr<ApiClient> api, QDate date, bool isOnlyScheduled) {
-    auto reading = readJobs(*api, date, isOnlyScheduled);
-    const JobList jobs = co_await reading;
-    co_return jobs.jobsWork();
+    auto reading = readJobsOfKind(*api, date, isOnlyScheduled, &JobList::jobsWork);
+    co_return co_await reading;
 }
 
 ReportPersonDetail newAttendance(const Job &carrier, QDate date, QString begin) {

@@ -36,6 +36,10 @@ pugi::xml_document parseXml(const QByteArray &bytes) {
     return load(bytes.constData(), std::size_t(bytes.size()), pugi::encoding_auto);
 }
 
+pugi::xml_document parseXmlUtf8(const QByteArray &bytes) {
+    return load(bytes.constData(), std::size_t(bytes.size()), pugi::encoding_utf8);
+}
+
 QString serializeXml(const pugi::xml_node &node) {
     ByteArrayWriter writer;
     node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);

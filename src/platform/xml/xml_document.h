@@ -30,6 +30,9 @@ private:
 pugi::xml_document parseXml(const QString &text);
 // Bytes in UTF-8 unless a byte-order mark or the declaration says otherwise.
 pugi::xml_document parseXml(const QByteArray &bytes);
+// Bytes read as UTF-8 whatever the declaration says, as QString::fromUtf8 would read them; no
+// conversion of the whole text, so a large answer costs no second copy.
+pugi::xml_document parseXmlUtf8(const QByteArray &bytes);
 
 // The node with its start and end tag (or the whole document), without declaration, indentation
 // or line breaks.

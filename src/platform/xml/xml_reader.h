@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <iterator>
 #include <type_traits>
 
 // The concatenated text of all descendants of the node, CDATA included, in document order.
@@ -32,8 +33,11 @@ inline auto childItems(const pugi::xml_node &node, const char *wrapper, const ch
 // The items of a list, each read by `read(pugi::xml_node)`.
 template<typename T, typename Reader>
 QList<T> childList(const pugi::xml_node &node, const char *wrapper, const char *item, Reader read) {
+    const auto children = childItems(node, wrapper, item);
+    // Counted first: growing a list of thousands of records would move each of them many times.
     QList<T> items;
-    for (const pugi::xml_node &child : childItems(node, wrapper, item))
+    items.reserve(std::distance(children.begin(), children.end()));
+    for (const pugi::xml_node &child : children)
         items.append(read(child));
     return items;
 }

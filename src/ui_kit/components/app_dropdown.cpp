@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStringList>
 
 namespace {
 
@@ -39,10 +40,13 @@ void AppDropdown::setItems(const QList<QVariant> &items, const ItemLabel &itemLa
     m_items = items;
     const QSignalBlocker blocker(this);
     clear();
-    for (const QVariant &item : items) {
-        // One line per item, however the label was written.
-        addItem(itemLabel(item).simplified());
-    }
+    QStringList labels;
+    labels.reserve(items.size());
+    // One line per item, however the label was written.
+    for (const QVariant &item : items)
+        labels.append(itemLabel(item).simplified());
+    // In one insertion: item by item, thousands of labels would each tell the model and the view.
+    addItems(labels);
     showValue();
 }
 

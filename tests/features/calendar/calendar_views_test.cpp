@@ -84,6 +84,45 @@ TEST(CalendarTabTest, ListsTheSelectedDaysAppointmentsByStartWithTimeSubjectAndC
     ActiveLanguage::instance().set(QStringLiteral("de"));
 }
 
+QStringList tileSubjects(const QWidget &tab) {
+    QStringList subjects;
+    for (const AppColorBarRow *tile : shownTiles(tab))
+        subjects << tile->body();
+    return subjects;
+}
+
+// Busy days fill their tiles over several turns; while they do, no tile shows the day before.
+TEST(CalendarTabTest, ABusyDayShowsAllItsTilesInOrderAndNeverTheDayBefore) {
+    CalendarViewsFixture fixture;
+    QList<Activity> month;
+    QStringList firstDay;
+    QStringList secondDay;
+    for (int i = 0; i < 30; ++i) {
+        const QString subject = QStringLiteral("Erster %1").arg(i, 2, 10, QLatin1Char('0'));
+        month << calendarAppointment(QStringLiteral("2025-05-05T06:%1:00").arg(i, 2, 10, QLatin1Char('0')), "",
+                                     subject);
+        firstDay << subject;
+    }
+    for (int i = 0; i < 13; ++i) {
+        const QString subject = QStringLiteral("Zweiter %1").arg(i, 2, 10, QLatin1Char('0'));
+        month << calendarAppointment(QStringLiteral("2025-05-06T%1:00:00").arg(6 + i, 2, 10, QLatin1Char('0')), "",
+                                     subject);
+        secondDay << subject;
+    }
+    fixture.shell.container.overrideWith(monthAppointmentsProvider, month);
+    CalendarTab tab(fixture.shell.container);
+    tab.resize(500, 900);
+    tab.show();
+    ASSERT_TRUE(feature_testing::waitUntil([&] { return !tab.isLoading() && shownTiles(tab).size() == 30; }));
+    EXPECT_EQ(tileSubjects(tab), firstDay);
+
+    tab.controller()->select(QDate(2025, 5, 6));
+    for (const QString &subject : tileSubjects(tab))
+        EXPECT_TRUE(secondDay.contains(subject)) << subject.toStdString();
+    ASSERT_TRUE(feature_testing::waitUntil([&] { return shownTiles(tab).size() == 13; }));
+    EXPECT_EQ(tileSubjects(tab), secondDay);
+}
+
 QStringList scheduleCellTexts(const AppGridRow *row) {
     QStringList texts;
     for (const AppGridCell::Content &cell : row->cells().mid(1))

@@ -117,6 +117,49 @@ TEST(ParseResponseXml, NonXmlFailsWithTheParserMessageAndTheStartOfTheText) {
     }
 }
 
+// The answer's bytes go to the parser without becoming text first; what they mean must not
+// change: the texts, the data, the repair of an escaped answer and the failure message.
+TEST(ParseResponseBody, ReadsTheBytesAsTheirUtf8TextWouldRead) {
+    const QByteArray bodies[] = {
+        fullResponse.toUtf8(),
+        QByteArray("\xEF\xBB\xBF") + fullResponse.toUtf8(),
+        " \r\n<response><response_code>200</response_code><response_message>Gr\xC3\xBC\xC3\x9F "
+        "\xE2\x80\x93 \xF0\x9F\x98\x80</response_message><data><n>\xC3\xA4</n></data></response>",
+        // Bytes that are no UTF-8 read as replacement characters either way.
+        "<response><response_message>a\xC3 \xFF\xFE b\xE2\x80</response_message><data><n>\xC3&amp;</n></data>"
+        "</response>",
+        "  &lt;response&gt;&lt;response_code&gt;500&lt;/response_code&gt;&lt;/response&gt;",
+    };
+    for (const QByteArray &body : bodies) {
+        const ParsedResponse text = parseResponse(QString::fromUtf8(body));
+        const ParsedResponse bytes = parseResponseBody(body);
+        EXPECT_EQ(bytes.toFields(), text.toFields()) << body.toStdString();
+    }
+    const QByteArray failures[] = {
+        "",
+        "Service Unavailable",
+        "<html><body>Gr\xC3\xBC\xC3\x9F",
+        "<response><response_data2>tok-9</response_data2><data>x</data></response><b>2</b>",
+        "&lt;response&gt;&lt;oops",
+    };
+    for (const QByteArray &body : failures) {
+        QString textMessage;
+        QString bytesMessage;
+        try {
+            parseResponse(QString::fromUtf8(body));
+        } catch (const ResponseFormatException &error) {
+            textMessage = error.message();
+        }
+        try {
+            parseResponseBody(body);
+        } catch (const ResponseFormatException &error) {
+            bytesMessage = error.message();
+        }
+        EXPECT_FALSE(bytesMessage.isEmpty()) << body.toStdString();
+        EXPECT_EQ(bytesMessage, textMessage);
+    }
+}
+
 TEST(ApiResponse, FromMapTakesItsFourTextsAndParsesTheDataOnUse) {
     const ApiResponse response = ApiResponse::fromMap({{"response_code", "200"},
                                                        {"response_message", "ok"},
