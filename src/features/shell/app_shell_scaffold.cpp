@@ -12,31 +12,12 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString settingsPath = QStringLiteral("/settings");
-
-bool shellTakesTabFocus(const QWidget *widget, const QWidget *window) {
-    return widget->isEnabled() && widget->isVisibleTo(window) && (widget->focusPolicy() & Qt::TabFocus) &&
-           !widget->focusProxy();
-}
-
-// The next widget Tab (or Shift+Tab) gives the focus to in the window's chain, passing over the
-// widgets inside `skipped`; null when the chain holds no other.
-QWidget *shellTabNeighbour(QWidget *from, bool next, const QWidget *skipped) {
-    const QWidget *window = from->window();
-    for (QWidget *candidate = next ? from->nextInFocusChain() : from->previousInFocusChain(); candidate != from;
-         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
-        if (candidate->window() == window && shellTakesTabFocus(candidate, window) &&
-            !(skipped && (candidate == skipped || skipped->isAncestorOf(candidate))))
-            return candidate;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -84,29 +65,6 @@ AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &
         m_drawer->setUser(state.user);
         showPlanoTimeBar(state.user && state.user->allowPlanoTime);
     });
-}
-
-// Widgets enter the focus chain in the order they are made, so a body that fills itself after a
-// load would put its rows behind the status bar; the bar is kept last here instead.
-bool AppShellScaffold::focusNextPrevChild(bool next) {
-    QWidget *from = QApplication::focusWidget();
-    if (!m_planoTimeBar || !m_planoTimeBar->isVisible() || !from || !m_scaffold->isAncestorOf(from))
-        return QWidget::focusNextPrevChild(next);
-    const bool fromBar = from == m_planoTimeBar || m_planoTimeBar->isAncestorOf(from);
-    QWidget *target = nullptr;
-    if (fromBar)
-        target = next ? m_menuButton : shellTabNeighbour(m_menuButton, false, m_planoTimeBar);
-    else if (!next && from == m_menuButton)
-        target = m_planoTimeBar;
-    else {
-        target = shellTabNeighbour(from, next, m_planoTimeBar);
-        if (next && target == m_menuButton)
-            target = m_planoTimeBar;
-    }
-    if (!target)
-        return QWidget::focusNextPrevChild(next);
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 void AppShellScaffold::showPlanoTimeBar(bool show) {

@@ -13,8 +13,7 @@ class QToolButton;
 // The frame the home page and every section share: the title bar with the menu button, the
 // title and the settings button, the page's tab bar on a white strip below it, the body, the
 // time-recording status bar for users with that right, and the navigation drawer. `path` is the
-// page's router location, highlighted in the drawer. Tab walks menu button, settings button,
-// tabs, the body and last the status bar, however late the body made its widgets.
+// page's router location, highlighted in the drawer.
 class AppShellScaffold : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +29,6 @@ public:
     QToolButton *settingsButton() const { return m_settingsButton; }
     // The time-recording status bar at the bottom, while the user has the right; else null.
     PlanoTimeBottomBar *planoTimeBar() const { return m_planoTimeBar; }
-
-protected:
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void openSettings();

@@ -6,7 +6,8 @@ class AppTitleBar;
 class QVBoxLayout;
 
 // A page with the title bar, the body (on the page background) and an optional bar at the
-// bottom.
+// bottom. Tab walks them in that order, round and round, whatever order their widgets were made
+// in: a page adds title actions after its body, a body fills itself after a load.
 class AppScaffold : public QFrame {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     QWidget *body() const { return m_body; }
     void setBody(QWidget *body);
     void setBottomBar(QWidget *bar);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     AppTitleBar *m_titleBar;
