@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 AppScaffold::AppScaffold(const QString &title, QWidget *body, QWidget *parent)
-    : QFrame(parent), m_titleBar(new AppTitleBar(title)), m_layout(new QVBoxLayout(this)) {
+    : ThemedFrame(PanelLooks::page(), parent), m_titleBar(new AppTitleBar(title)), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_titleBar);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 class AppTitleBar;
 class QVBoxLayout;
 
 // A page with the title bar, the body (on the page background) and an optional bar at the
 // bottom.
-class AppScaffold : public QFrame {
+class AppScaffold : public ThemedFrame {
     Q_OBJECT
 public:
     AppScaffold(const QString &title, QWidget *body, QWidget *parent = nullptr);

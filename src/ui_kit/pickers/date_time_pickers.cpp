@@ -7,6 +7,7 @@
 #include "ui_kit/dialogs/open_dialog.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/tool_button_look.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -52,6 +53,14 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDat
     QTextCharFormat weekend = calendar->weekdayTextFormat(Qt::Monday);
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    if (auto *navigation = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
+        QPalette bar = navigation->palette();
+        bar.setColor(QPalette::Window, BrantelColors::primary);
+        navigation->setPalette(bar);
+        navigation->setAutoFillBackground(true);
+    }
+    for (QToolButton *button : calendar->findChildren<QToolButton *>())
+        setToolButtonLook(button, ToolButtonLook::lightText);
     for (const auto &[name, icon] : {std::pair{"qt_calendar_prevmonth", MaterialIcons::chevron_left},
                                      std::pair{"qt_calendar_nextmonth", MaterialIcons::chevron_right}}) {
         if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(name))) {

@@ -2,8 +2,13 @@
 
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/push_button_painter.h"
+#include "ui_kit/theme/tab_painter.h"
+#include "ui_kit/theme/tool_button_painter.h"
 
 #include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -35,9 +40,79 @@ void BrantelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     painter->restore();
 }
 
+void BrantelStyle::polish(QWidget *widget) {
+    QProxyStyle::polish(widget);
+    const bool tabBar = qobject_cast<QTabBar *>(widget);
+    // Push buttons are semi-bold unless their widget chose a weight.
+    if (qobject_cast<QPushButton *>(widget) && !(widget->font().resolveMask() & QFont::WeightResolved)) {
+        QFont font = widget->font();
+        font.setWeight(QFont::DemiBold);
+        widget->setFont(font);
+    }
+    if (tabBar) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, BrantelColors::surface);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+void BrantelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const {
+    if (control == CC_ToolButton) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
+            drawToolButton(*this, *button, *painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void BrantelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const {
+    if (element == CE_TabBarTabShape) {
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            drawTabShape(*tab, *painter);
+            return;
+        }
+    }
+    if (element == CE_TabBarTabLabel) {
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            drawTabLabel(*baseStyle(), *tab, *painter, widget);
+            return;
+        }
+    }
+    if (element == CE_PushButton) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            drawPushButton(*this, *button, *painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize BrantelStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                                     const QWidget *widget) const {
+    if (type == CT_PushButton) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            return pushButtonSize(*button, contentsSize, widget);
+    }
+    if (type == CT_TabBarTab) {
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
+            return tabSize(*tab, contentsSize, widget);
+    }
+    if (type == CT_ToolButton)
+        return toolButtonSize(contentsSize, widget);
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
 int BrantelStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
     if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
         return 18;
+    // A tab's room comes from the tab's own size; its label does not move when selected.
+    if (metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace || metric == PM_TabBarTabShiftHorizontal ||
+        metric == PM_TabBarTabShiftVertical)
+        return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
