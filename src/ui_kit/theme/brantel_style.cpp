@@ -4,8 +4,10 @@
 #include "ui_kit/theme/material_icons.h"
 #include "ui_kit/theme/push_button_painter.h"
 #include "ui_kit/theme/tab_painter.h"
+#include "ui_kit/theme/text_look.h"
 #include "ui_kit/theme/tool_button_painter.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -49,6 +51,9 @@ void BrantelStyle::polish(QWidget *widget) {
         font.setWeight(QFont::DemiBold);
         widget->setFont(font);
     }
+    // A check box's label stays dark when the box is disabled; only the box greys out.
+    if (qobject_cast<QCheckBox *>(widget))
+        setTextColour(widget, BrantelColors::darkText);
     if (tabBar) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, BrantelColors::surface);
@@ -101,6 +106,12 @@ QSize BrantelStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option))
             return tabSize(*tab, contentsSize, widget);
     }
+    // A check box is as tall as its label or its box, with no margin above and below.
+    if (type == CT_CheckBox) {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+        size.setHeight(qMax(contentsSize.height(), pixelMetric(PM_IndicatorHeight, option, widget)));
+        return size;
+    }
     if (type == CT_ToolButton)
         return toolButtonSize(contentsSize, widget);
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
@@ -109,6 +120,9 @@ QSize BrantelStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
 int BrantelStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
     if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
         return 18;
+    // 8 between a check box and its label, and the pixel its label has always stood off.
+    if (metric == PM_CheckBoxLabelSpacing)
+        return 9;
     // A tab's room comes from the tab's own size; its label does not move when selected.
     if (metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace || metric == PM_TabBarTabShiftHorizontal ||
         metric == PM_TabBarTabShiftVertical)

@@ -34,8 +34,6 @@ QComboBox QAbstractItemView {
     selection-background-color: @fieldFill; selection-color: @darkText;
 }
 
-QCheckBox { color: @darkText; spacing: 8px; }
-
 QMenu { background: @surface; color: @darkText; border: 1px solid @hairline; }
 QMenu::item { padding: 8px 24px 8px 16px; }
 QMenu::item:selected { background: @fieldFill; }
