@@ -9,9 +9,6 @@ namespace {
 // Colours are written as @name and filled in from BrantelColors, so the sheet and the painted
 // widgets cannot drift apart.
 const char *const sheetTemplate = R"QSS(
-
-
-
 QLineEdit, QPlainTextEdit {
     background: @fieldFill; color: @darkText; border: none; border-bottom: 2px solid @underline;
     border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 4px 10px 6px 10px;
@@ -39,14 +36,12 @@ QMenu::item { padding: 8px 24px 8px 16px; }
 QMenu::item:selected { background: @fieldFill; }
 QToolTip { background: @surface; color: @darkText; border: 1px solid @hairline; }
 
-
 QSpinBox#timePickerField {
     background: @fieldFill; color: @darkText; border: none; border-radius: 8px;
     font-size: 40px; padding: 4px 8px;
 }
 QSpinBox#timePickerField:focus { border: 2px solid @primary; }
 QLabel#timePickerColon { color: @darkText; font-size: 40px; }
-
 
 AppSearchRow QLineEdit, AppSearchRow QLineEdit:focus {
     background: transparent; border: none; padding: 0; border-radius: 0; font-size: 14px;
@@ -72,36 +67,14 @@ QString brantelStyleSheet() {
     using namespace BrantelColors;
     // Longer names first, so that no name is replaced inside a longer one.
     const std::pair<const char *, QColor> colours[] = {
-        {"@primaryTintPressed", withAlpha(primary, 0.2)},
-        {"@primaryTint", withAlpha(primary, 0.1)},
-        {"@primaryPressed", primary.darker(115)},
-        {"@primaryHover", primary.darker(106)},
         {"@primary", primary},
-        {"@accent", accent},
-        {"@pageBackground", pageBackground},
         {"@surface", surface},
-        {"@onPrimary", onPrimary},
         {"@darkText", darkText},
-        {"@greyText", greyText},
-        {"@iconGrey", iconGrey},
-        {"@hairlineDark", hairline.darker(115)},
         {"@hairline", hairline},
         {"@fieldFill", fieldFill},
         {"@underline", underline},
-        {"@disabledBackground", disabledBackground},
         {"@disabledText", disabledText},
         {"@disabledLine", withAlpha(Qt::black, 0.38)},
-        {"@headerGradientTop", headerGradientTop},
-        {"@headerGradientBottom", headerGradientBottom},
-        {"@headerLine", headerLine},
-        {"@separator", separator},
-        {"@snackbarBackground", snackbarBackground},
-        {"@barBackground", barBackground},
-        {"@errorArea", errorArea},
-        {"@errorText", errorText},
-        {"@shadePressed", withAlpha(Qt::black, 0.12)},
-        {"@shade", withAlpha(Qt::black, 0.06)},
-        {"@lightShade", withAlpha(Qt::white, 0.18)},
     };
     QString sheet = QString::fromUtf8(sheetTemplate);
     for (const auto &[name, colour] : colours)
