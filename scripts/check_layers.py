@@ -24,7 +24,7 @@ LAYERS = {
 }
 
 UI_KIT_FOLDERS = ["theme", "support", "components", "dialogs", "pickers", "lists", "grid",
-                  "panels", "calendar"]
+                  "panels", "calendar", "rich_text"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

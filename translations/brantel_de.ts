@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActivityDetailPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Remove category</source>
+        <translation>Kategorie entfernen</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Responsible</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Delegate</source>
+        <translation>Delegieren</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>Datum Beginn</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Uhrzeit Beginn</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Datum Ende</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Uhrzeit Ende</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost.</source>
+        <translation>Deine Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Members could not be loaded.</source>
+        <translation>Mitglieder konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityReadView</name>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+    <message>
+        <source>Related to</source>
+        <translation>Bezogen auf</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>ActivityTexts</name>
     <message>
         <source>note</source>
@@ -58,6 +152,13 @@
     <message>
         <source>(no subject)</source>
         <translation>(ohne Betreff)</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityTypeHeader</name>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
     </message>
 </context>
 <context>
@@ -168,10 +269,169 @@
     </message>
 </context>
 <context>
+    <name>AppointmentsTasksTab</name>
+    <message>
+        <source>Create activity</source>
+        <translation>Aktivität erstellen</translation>
+    </message>
+    <message>
+        <source>New appointment</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>My appointments</source>
+        <translation>Meine Termine</translation>
+    </message>
+    <message>
+        <source>No appointments or tasks.</source>
+        <translation>Keine Termine oder Aufgaben.</translation>
+    </message>
+    <message>
+        <source>My tasks</source>
+        <translation>Meine Aufgaben</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>ArbeitszeitTab</name>
+    <message>
+        <source>Start/End: %1</source>
+        <translation>Start/Ende: %1</translation>
+    </message>
+    <message>
+        <source>Break: %1</source>
+        <translation>Pause: %1</translation>
+    </message>
+    <message>
+        <source>Time (net): %1</source>
+        <translation>Zeit (netto): %1</translation>
+    </message>
+    <message>
+        <source>Working time overview</source>
+        <translation>Arbeitszeit-Übersicht</translation>
+    </message>
+    <message>
+        <source>Working time could not be loaded.</source>
+        <translation>Arbeitszeit konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No working time entries this week.</source>
+        <translation>Keine Arbeitszeit-Einträge in dieser Woche.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time (net)</source>
+        <translation>Zeit (netto)</translation>
+    </message>
+</context>
+<context>
     <name>AuthController</name>
     <message>
         <source>The login cannot be stored on this device.</source>
         <translation>Die Anmeldung kann auf diesem Gerät nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AwayTimeRequestPage</name>
+    <message>
+        <source>Requested days: </source>
+        <translation>Beantragte Tage: </translation>
+    </message>
+    <message>
+        <source>Start of absence</source>
+        <translation>Beginn der Fehlzeit</translation>
+    </message>
+    <message>
+        <source>End of absence</source>
+        <translation>Ende der Fehlzeit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Antrag senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>Antrag konnte nicht gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AwayTimeSummary</name>
+    <message>
+        <source>Remaining vacation this year:</source>
+        <translation>Resturlaub dieses Jahr:</translation>
+    </message>
+    <message>
+        <source>Sick days this year:</source>
+        <translation>Krankentage dieses Jahr:</translation>
+    </message>
+    <message>
+        <source>Working time account</source>
+        <translation>Arbeitskonto</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>AwaytimesTab</name>
+    <message>
+        <source>Absences could not be loaded.</source>
+        <translation>Abwesenheiten konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No request types configured.</source>
+        <translation>Keine Antragsarten konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
     </message>
 </context>
 <context>
@@ -190,6 +450,48 @@
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarTab</name>
+    <message>
+        <source>Error retrieving data.</source>
+        <translation>Fehler beim Datenabruf.</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>No entries available on this day</source>
+        <translation>An diesem Tag sind keine Einträge vorhanden</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+</context>
+<context>
+    <name>CheckInstructionView</name>
+    <message>
+        <source>File could not be loaded.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>File could not be opened.</source>
+        <translation>Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Documents could not be loaded.</source>
+        <translation>Dokumente konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anlagen</translation>
+    </message>
+    <message>
+        <source>Loading file …</source>
+        <translation>Datei wird geladen …</translation>
     </message>
 </context>
 <context>
@@ -289,6 +591,21 @@
     </message>
 </context>
 <context>
+    <name>DocumentsTab</name>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>My documents</source>
+        <translation>Meine Dokumente</translation>
+    </message>
+    <message>
+        <source>No documents.</source>
+        <translation>Keine Dokumente.</translation>
+    </message>
+</context>
+<context>
     <name>DotsProgress</name>
     <message>
         <source>Please wait</source>
@@ -374,6 +691,108 @@
     </message>
 </context>
 <context>
+    <name>FollowupDetailPage</name>
+    <message>
+        <source>Loading file …</source>
+        <translation>Datei wird geladen …</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Please open the document first.</source>
+        <translation>Bitte das Dokument zuerst öffnen.</translation>
+    </message>
+    <message>
+        <source>Already confirmed.</source>
+        <translation>Bereits bestätigt.</translation>
+    </message>
+    <message>
+        <source>Approved document</source>
+        <translation>Freigegebenes Dokument</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Confirm content</source>
+        <translation>Inhalt bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm as read</source>
+        <translation>Als gelesen bestätigen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>File could not be loaded.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>File could not be opened.</source>
+        <translation>Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Please sign first.</source>
+        <translation>Bitte zuerst unterschreiben.</translation>
+    </message>
+    <message>
+        <source>Confirmation failed.</source>
+        <translation>Bestätigung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>FollowupWidget</name>
+    <message>
+        <source>Resubmission</source>
+        <translation>Wiedervorlage</translation>
+    </message>
+    <message>
+        <source>Follow-ups could not be loaded.</source>
+        <translation>Follow-ups konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>Greeting</name>
     <message>
         <source>Good morning</source>
@@ -386,6 +805,49 @@
     <message>
         <source>Good evening</source>
         <translation>Guten Abend</translation>
+    </message>
+</context>
+<context>
+    <name>JobDetailPage</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Business contact</source>
+        <translation>Geschäftskontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Offer information</source>
+        <translation>Angebotsinformationen</translation>
+    </message>
+    <message>
+        <source>Job information</source>
+        <translation>Auftragsinformationen</translation>
     </message>
 </context>
 <context>
@@ -609,6 +1071,188 @@
     </message>
 </context>
 <context>
+    <name>NotesTab</name>
+    <message>
+        <source>My Notes</source>
+        <translation>Meine Notizen</translation>
+    </message>
+    <message>
+        <source>No notes.</source>
+        <translation>Keine Notizen.</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>OfferPositionRow</name>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OfferWizardPage</name>
+    <message>
+        <source>Offer assistant for framework offers</source>
+        <translation>Angebotsassistent für Rahmenangebote</translation>
+    </message>
+    <message>
+        <source>Offer Template</source>
+        <translation>Angebotsvorlage</translation>
+    </message>
+    <message>
+        <source>Please select an offer template</source>
+        <translation>Bitte Angebotsvorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Basic Data</source>
+        <translation>Basisdaten</translation>
+    </message>
+    <message>
+        <source>Offer Title</source>
+        <translation>Angebotstitel</translation>
+    </message>
+    <message>
+        <source>Sales contact</source>
+        <translation>Vertriebskontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Remove contact person</source>
+        <translation>Ansprechpartner entfernen</translation>
+    </message>
+    <message>
+        <source>No entries found</source>
+        <translation>Keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>Cancel creation</source>
+        <translation>Erstellung abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the creation? Any changes you made will be lost.</source>
+        <translation>Möchten Sie die Erstellung wirklich abbrechen? Von Ihnen durchgeführte Änderungen gehen dann verloren.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The framework offer has been created and forwarded to the central system for further processing</source>
+        <translation>Das Rahmenagebot wurde erstellt und zur Weiterverarbeitung an das Zentralsystem übergeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunitiesTab</name>
+    <message>
+        <source>Sales Opportunities</source>
+        <translation>Verkaufschancen</translation>
+    </message>
+    <message>
+        <source>Search Sales Opportunities</source>
+        <translation>Verkaufschancen suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to look for sales opportunities</source>
+        <translation>Geben Sie einen Suchbegriff ein, um nach Verkaufschancen zu suchen</translation>
+    </message>
+    <message>
+        <source>Sales opportunities could not be loaded.</source>
+        <translation>Verkaufschancen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No sales opportunities.</source>
+        <translation>Keine Verkaufschancen.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>No description specified</source>
+        <translation>Keine Beschreibung angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunityDetailPage</name>
+    <message>
+        <source>No title</source>
+        <translation>Kein Titel</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Sales Opportunity</source>
+        <translation>Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>OpportunityEditPage</name>
+    <message>
+        <source>Edit sales opportunity</source>
+        <translation>Verkaufschance bearbeiten</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>PinSetup</name>
     <message>
         <source>PIN (4–8 digits)</source>
@@ -625,6 +1269,193 @@
     <message>
         <source>The PINs do not match.</source>
         <translation>Die PINs stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoControlPanel</name>
+    <message>
+        <source>Attendance time</source>
+        <translation>Anwesenheitszeit</translation>
+    </message>
+    <message>
+        <source>Start attendance</source>
+        <translation>Anwesenheit starten</translation>
+    </message>
+    <message>
+        <source>Stop attendance</source>
+        <translation>Anwesenheit stoppen</translation>
+    </message>
+    <message>
+        <source>Add attendance</source>
+        <translation>Anwesenheit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Job Time</source>
+        <translation>Auftragszeit</translation>
+    </message>
+    <message>
+        <source>Start job time</source>
+        <translation>Auftragszeit starten</translation>
+    </message>
+    <message>
+        <source>Stop job time</source>
+        <translation>Auftragszeit stoppen</translation>
+    </message>
+    <message>
+        <source>Add job time</source>
+        <translation>Auftragszeit hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoDates</name>
+    <message>
+        <source>CW %1</source>
+        <translation>KW %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoDayBar</name>
+    <message>
+        <source>Previous day</source>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Folgetag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoEntryList</name>
+    <message>
+        <source>No job times.</source>
+        <translation>Keine Auftragszeiten.</translation>
+    </message>
+    <message>
+        <source>Service data</source>
+        <translation>Leistungsdaten</translation>
+    </message>
+    <message>
+        <source>Client / Job</source>
+        <translation>Kunde / Auftrag</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>No attendance.</source>
+        <translation>Keine Anwesenheit.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoItemChecks</name>
+    <message>
+        <source>This info row cannot be edited.</source>
+        <translation>Diese Info-Zeile kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Info row cannot be confirmed.</source>
+        <translation>Info-Zeile kann nicht bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>This row only contains info and cannot be removed here.</source>
+        <translation>Diese Zeile enthält nur Infos und kann hier nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Already confirmed — not editable.</source>
+        <translation>Bereits bestätigt — nicht bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Already confirmed via proof of activity — not removable.</source>
+        <translation>Bereits per Tätigkeitsnachweis bestätigt — nicht entfernbar.</translation>
+    </message>
+    <message>
+        <source>Recording is still running — stop it first.</source>
+        <translation>Erfassung läuft noch — erst stoppen.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoStatusLine</name>
+    <message>
+        <source>Status could not be loaded.</source>
+        <translation>Status konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No performance recording is currently running</source>
+        <translation>Aktuell läuft keine Leistungserfassung</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeActions</name>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Action failed.</source>
+        <translation>Aktion fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>If you stop the attendance recording, the currently running jobtime recording is also automatically stopped.</source>
+        <translation>Wenn Sie die Anwesenheitserfassung stoppen, wird automatisch auch die aktuell noch laufende Auftragszeiterfassung gestoppt.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeBottomBar</name>
+    <message>
+        <source>Current time recording</source>
+        <translation>Aktuelle Leistungserfassung</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeTab</name>
+    <message>
+        <source>Job services</source>
+        <translation>Auftragsleistungen</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>The recording could not be loaded.</source>
+        <translation>Erfassung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Permanently delete this recording entry?</source>
+        <translation>Diesen Erfassungseintrag wirklich dauerhaft löschen?</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
     </message>
 </context>
 <context>
@@ -651,10 +1482,226 @@
     </message>
 </context>
 <context>
+    <name>PlanoTimeWidget</name>
+    <message>
+        <source>Status could not be loaded.</source>
+        <translation>Status konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoWeekBar</name>
+    <message>
+        <source>Previous week</source>
+        <translation>Vorwoche</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Folgewoche</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>PreloadScreen</name>
     <message>
         <source>Log In</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartEditPage</name>
+    <message>
+        <source>Edit work part</source>
+        <translation>Werkteil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Record work part</source>
+        <translation>Werkteil erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Stückzahlen</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusatzangaben</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Defects</source>
+        <translation>Mängel</translation>
+    </message>
+    <message>
+        <source>Processed work part</source>
+        <translation>Bearbeitetes Werkteil</translation>
+    </message>
+    <message>
+        <source>Inspection instruction (optional)</source>
+        <translation>Prüfanweisung (optional)</translation>
+    </message>
+    <message>
+        <source>— none —</source>
+        <translation>— keine —</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>Good parts (ok)</source>
+        <translation>Gutteile (i.O.)</translation>
+    </message>
+    <message>
+        <source>Defective (n.ok)</source>
+        <translation>Fehlerhaft (n.i.O.)</translation>
+    </message>
+    <message>
+        <source>Reworked</source>
+        <translation>Nachgearbeitet</translation>
+    </message>
+    <message>
+        <source>Rework OK</source>
+        <translation>Nacharbeit i.O.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Container/HU number</source>
+        <translation>Container-/HU-Nummer</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Batch number</source>
+        <translation>Chargenummer</translation>
+    </message>
+    <message>
+        <source>Delivery Note number</source>
+        <translation>Lieferschein-Nummer</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Clear times</source>
+        <translation>Zeiten löschen</translation>
+    </message>
+    <message>
+        <source>Add defect</source>
+        <translation>Mangel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Mangel</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a work part first.</source>
+        <translation>Bitte zuerst ein Werkteil wählen.</translation>
+    </message>
+    <message>
+        <source>Please select a work part.</source>
+        <translation>Bitte ein Werkteil wählen.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPartErrorDetailEditPage</name>
+    <message>
+        <source>Edit defect</source>
+        <translation>Mangel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Record defect</source>
+        <translation>Mangel erfassen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Defect (catalog)</source>
+        <translation>Mangel (Katalog)</translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation>Mangel</translation>
+    </message>
+    <message>
+        <source>Defective (n.ok)</source>
+        <translation>Fehlerhaft (n.i.O.)</translation>
+    </message>
+    <message>
+        <source>Reworked</source>
+        <translation>Nachgearbeitet</translation>
+    </message>
+    <message>
+        <source>Rework OK</source>
+        <translation>Nacharbeit i.O.</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Done / checked</source>
+        <translation>Erledigt / geprüft</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select a defect.</source>
+        <translation>Bitte einen Mangel wählen.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +1765,89 @@
     <message>
         <source>Me (%1)</source>
         <translation>Ich (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SalesFilterHeader</name>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>SalesJobSearchTab</name>
+    <message>
+        <source>Search failed.</source>
+        <translation>Suche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation>Keine Treffer.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Start / End</source>
+        <translation>Start / Ende</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>No title specified</source>
+        <translation>Keine Bezeichnung angegeben</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>SalesJobsTab</name>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufträge</translation>
+    </message>
+    <message>
+        <source>Search Jobs</source>
+        <translation>Aufträge suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find jobs/offers.</source>
+        <translation>Suchbegriff eingeben, um Aufträge/Angebote zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesOffersTab</name>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Search offer …</source>
+        <translation>Angebot suchen …</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find offers.</source>
+        <translation>Suchbegriff eingeben, um Angebote zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesPageFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -828,6 +1958,294 @@
     </message>
 </context>
 <context>
+    <name>ScheduleWidget</name>
+    <message>
+        <source>Todays assignments</source>
+        <translation>Heutige Einsätze</translation>
+    </message>
+    <message>
+        <source>The data is being loaded...</source>
+        <translation>Die Daten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Assignments could not be loaded.</source>
+        <translation>Einsätze konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Job / Assignment</source>
+        <translation>Auftrag/Einsatz</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>No assignments available</source>
+        <translation>Es sind keine Einsätze vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceJobsTab</name>
+    <message>
+        <source>Previous day</source>
+        <translation>Vortag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Folgetag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>My scheduled Jobs</source>
+        <translation>Meine Einsätze</translation>
+    </message>
+    <message>
+        <source>My other jobs</source>
+        <translation>Meine sonstigen Aufträge</translation>
+    </message>
+    <message>
+        <source>Search Jobs</source>
+        <translation>Aufträge suchen</translation>
+    </message>
+    <message>
+        <source>Jobtitel</source>
+        <translation>Auftragstitel</translation>
+    </message>
+    <message>
+        <source>Client / Job Location</source>
+        <translation>Kunde / Einsatzort</translation>
+    </message>
+    <message>
+        <source>Jobs could not be loaded.</source>
+        <translation>Aufträge konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>There are no jobs available</source>
+        <translation>Es sind keine Aufträge vorhanden</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Site location</source>
+        <translation>Einsatzort</translation>
+    </message>
+    <message>
+        <source>Select shift</source>
+        <translation>Schicht wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReportPage</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Report could not be loaded or created.</source>
+        <translation>Bericht konnte nicht geladen oder erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>No work parts available</source>
+        <translation>Es sind keine Werkteile vorhanden</translation>
+    </message>
+    <message>
+        <source>Record work part</source>
+        <translation>Werkteil erfassen</translation>
+    </message>
+    <message>
+        <source>This job has no work parts that could be recorded.</source>
+        <translation>In diesem Auftrag sind keine Werkteile hinterlegt, die erfasst werden könnten.</translation>
+    </message>
+    <message>
+        <source>Delete position?</source>
+        <translation>Position löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation>Löschen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceTexts</name>
+    <message>
+        <source>Report for job %1 dated %2 – %3</source>
+        <translation>Bericht für Auftrag %1 vom %2 – %3</translation>
+    </message>
+    <message>
+        <source>Checked: %1</source>
+        <translation>Geprüft: %1</translation>
+    </message>
+    <message>
+        <source>OK: %1</source>
+        <translation>OK: %1</translation>
+    </message>
+    <message>
+        <source>Locked: %1</source>
+        <translation>Gesperrt: %1</translation>
+    </message>
+    <message>
+        <source>Not OK: %1</source>
+        <translation>n.i.O.: %1</translation>
+    </message>
+    <message>
+        <source>Rework: %1</source>
+        <translation>Nacharb.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLanguageBox</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLockBox</name>
+    <message>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>After %1 minutes</source>
+        <translation>Nach %1 Minuten</translation>
+    </message>
+    <message>
+        <source>The app lock settings could not be read.</source>
+        <translation>Die Einstellungen der App-Sperre konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>App Lock</source>
+        <translation>App-Sperre</translation>
+    </message>
+    <message>
+        <source>Enable App Lock</source>
+        <translation>App-Sperre aktivieren</translation>
+    </message>
+    <message>
+        <source>Set / Change PIN</source>
+        <translation>PIN setzen / ändern</translation>
+    </message>
+    <message>
+        <source>Ask for PIN</source>
+        <translation>PIN-Abfrage</translation>
+    </message>
+    <message>
+        <source>Use biometrics</source>
+        <translation>Biometrie verwenden</translation>
+    </message>
+    <message>
+        <source>Biometrics is not available on this device.</source>
+        <translation>Biometrie ist auf diesem Gerät nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPreferencesBox</name>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Show assignments with time only as daily assignments</source>
+        <translation>Einsätze mit Uhrzeit nur als Tageseinsätze anzeigen</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Automatically open a new call note when starting calls</source>
+        <translation>Beim Starten von Anrufen automatisch neue Telefonnotiz öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProfileBox</name>
+    <message>
+        <source>My Profile</source>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <source>Logged in as</source>
+        <translation>Angemeldet als</translation>
+    </message>
+    <message>
+        <source>User ID: </source>
+        <translation>Benutzer-ID: </translation>
+    </message>
+    <message>
+        <source>Portal-URL: </source>
+        <translation>Portal-URL: </translation>
+    </message>
+    <message>
+        <source>Database: %1</source>
+        <translation>Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Yes, log out now</source>
+        <translation>Ja, jetzt abmelden</translation>
+    </message>
+    <message>
+        <source>Do you really want to log out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -850,6 +2268,40 @@
     <message>
         <source>Welcome to</source>
         <translation>Willkommen bei</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewTab</name>
+    <message>
+        <source>Welcome to</source>
+        <translation>Willkommen bei</translation>
+    </message>
+    <message>
+        <source>Announcements - Latest items</source>
+        <translation>Ankündigungen - Letzte Elemente</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Social contributions</source>
+        <translation>Soziale Beiträge</translation>
+    </message>
+</context>
+<context>
+    <name>WorktimeRowTexts</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>No location specified</source>
+        <translation>Kein Ort angegeben</translation>
+    </message>
+    <message>
+        <source>No break</source>
+        <translation>Keine Pause</translation>
     </message>
 </context>
 </TS>

@@ -12,9 +12,12 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 
-int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
+namespace {
+
+int runProgram() {
     if (!restrictDllSearch())
         return EXIT_FAILURE;
     const host::EngineProject project = host::engineProjectBeside(programPath(), commandLineArguments());
@@ -37,4 +40,17 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
         DispatchMessageW(&message);
     }
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t *, int) {
+    const int exitCode = runProgram();
+    // By now the engine is gone and has written all it keeps. A normal exit would stop the
+    // remaining threads (Qt's, the system's) wherever they are and then run every library's
+    // clean-up, which waits forever on a lock such a thread held at that moment (seen in the
+    // C++ runtime's). Nothing is left for that clean-up to do, so the process ends without it.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+    return exitCode;
 }

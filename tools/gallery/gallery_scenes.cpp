@@ -2,6 +2,8 @@
 
 #include "gallery_form_scenes.h"
 #include "gallery_list_scenes.h"
+#include "gallery_rich_text_scenes.h"
+#include "gallery_signature_scene.h"
 
 #include "ui_kit/components/app_error_widget.h"
 #include "l10n/l10n.h"
@@ -288,5 +290,7 @@ QList<GalleryScene> galleryScenes() {
         }});
     scenes.append(galleryListScenes());
     scenes.append(galleryFormScenes());
+    scenes.append(galleryRichTextScenes());
+    scenes.append(gallerySignatureScenes());
     return scenes;
 }

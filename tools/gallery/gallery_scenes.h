@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDir;
 class QWidget;
 
 // One picture of the gallery: a page of components, optionally with something opened over it
@@ -16,6 +17,8 @@ struct GalleryScene {
     std::function<QWidget *()> buildPage;
     std::function<void(QWidget *window)> openOver;
     QSize windowSize{1000, 720};
+    // Writes a file of the scene's own beside its screenshot (the signature's capture).
+    std::function<void(QWidget *page, const QDir &folder)> saveBeside{};
 };
 
 // Components one below the other with the gallery's margins, scrolling when taller than the page.

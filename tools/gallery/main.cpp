@@ -49,6 +49,8 @@ bool saveScreenshots(const QString &folder) {
                 target.filePath(QStringLiteral("%1-%2.png").arg(++number, 2, 10, QLatin1Char('0')).arg(scene.id));
             if (!window.grab().save(file))
                 return false;
+            if (scene.saveBeside)
+                scene.saveBeside(page, target);
             for (ModalOverlay *overlay : window.findChildren<ModalOverlay *>())
                 overlay->dismiss();
             settle(50);

@@ -1,6 +1,7 @@
 #include "features/shell/app_shell_scaffold.h"
 
 #include "features/login/auth_controller.h"
+#include "features/planotime/plano_time_bottom_bar.h"
 #include "features/shell/app_drawer.h"
 #include "features/shell/shell_navigation.h"
 #include "features/shell/shell_shortcuts.h"
@@ -57,7 +58,17 @@ AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &
         DebugName::set(m_menuButton, debugLabel("IconButton", menu));
         DebugName::set(m_settingsButton, debugLabel("IconButton", tr("Settings")));
     });
-    m_container.watch(this, authControllerProvider, [this](const AuthState &state) { m_drawer->setUser(state.user); });
+    m_container.watch(this, authControllerProvider, [this](const AuthState &state) {
+        m_drawer->setUser(state.user);
+        showPlanoTimeBar(state.user && state.user->allowPlanoTime);
+    });
+}
+
+void AppShellScaffold::showPlanoTimeBar(bool show) {
+    if (show == (m_planoTimeBar != nullptr))
+        return;
+    m_planoTimeBar = show ? new PlanoTimeBottomBar(m_container) : nullptr;
+    m_scaffold->setBottomBar(m_planoTimeBar);
 }
 
 QString AppShellScaffold::title() const { return m_scaffold->titleBar()->title(); }

@@ -56,6 +56,40 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
     return true;
 }
 
+bool fileHolds(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// "name.ext", then "name (2).ext", "name (3).ext", ...
+QString numberedFileName(const QString &fileName, int number) {
+    if (number == 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+    const QString numbered = base + QStringLiteral(" (%1)").arg(number);
+    return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
+}
+
+// Where the document is opened from: the file of its name when it already holds these bytes, so
+// that opening it again works while a viewer keeps the earlier copy locked (Windows); otherwise
+// the first numbered name that is free or holds them. Empty when nothing could be written.
+QString placeDocument(const QString &folder, const QString &fileName, const QByteArray &bytes) {
+    constexpr int maxDocumentCopies = 100;
+    const QDir dir(folder);
+    for (int number = 1; number <= maxDocumentCopies; ++number) {
+        const QString path = dir.filePath(numberedFileName(fileName, number));
+        const QFileInfo existing(path);
+        if (existing.exists() && !existing.isSymLink() && existing.isFile() && fileHolds(path, bytes))
+            return path;
+        if (existing.exists() || existing.isSymLink())
+            continue;
+        return writeFile(path, bytes) ? path : QString();
+    }
+    return QString();
+}
+
 } // namespace
 
 QCoro::Task<bool> openBytesFile(QString name, QByteArray bytes) {
@@ -72,15 +106,14 @@ QCoro::Task<bool> openBytesFile(QString name, QByteArray bytes, std::shared_ptr<
     const QString folder = privateFolderIn(temporaryFolder);
     if (folder.isEmpty())
         co_return false;
-    const QString path = QDir(folder).filePath(fileName);
-
-    bool written = false;
+    QString path;
     try {
-        QCoro::Task<bool> writing = runConcurrent([path, bytes] { return writeFile(path, bytes); });
-        written = co_await writing;
+        QCoro::Task<QString> placing =
+            runConcurrent([folder, fileName, bytes] { return placeDocument(folder, fileName, bytes); });
+        path = co_await placing;
     } catch (...) {
     }
-    if (!written)
+    if (path.isEmpty())
         co_return false;
     co_return opener->open(path);
 }

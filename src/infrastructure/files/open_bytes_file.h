@@ -3,7 +3,9 @@
 // Opens a downloaded document with the system's program for its type. The bytes are written
 // under a safe name (core/safe_file_name.h) into a folder of this run's own below the temporary
 // folder (owner-only on Linux, per-user on Windows), and a type that would run code when opened
-// is refused without being written. Callers show their own message on false.
+// is refused without being written. A document of the same name and content is opened where it
+// lies; one of the same name with other content goes beside it as "name (2).ext". Callers show
+// their own message on false.
 
 #include "platform/services/file_opener.h"
 

@@ -3,7 +3,7 @@
 // The few inline CSS and HTML attribute forms that carry formatting in mail HTML: colours,
 // font family, size, weight, style and decoration, and the alignment of the text.
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include <QRegularExpression>
 #include <QString>

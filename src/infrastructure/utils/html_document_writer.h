@@ -2,7 +2,7 @@
 
 // Writes formatted runs as the text and the HTML document of a mail body.
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include <QList>
 #include <QString>

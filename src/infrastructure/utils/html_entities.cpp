@@ -1,6 +1,7 @@
 #include "infrastructure/utils/html_entities.h"
 
 #include "infrastructure/utils/ecma_text.h"
+#include "infrastructure/utils/html_named_references.h"
 
 namespace richtext {
 
@@ -56,6 +57,37 @@ QString decodeNumericReferences(const QString &text, QStringView prefix, int bas
     return result;
 }
 
+bool isReferenceNameChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+}
+
+// Replaces every "&" name ";" of a known name by its character; "&amp;" stays for the last step.
+QString decodeNamedReferences(const QString &text) {
+    qsizetype found = text.indexOf(u'&');
+    if (found < 0)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    for (; found >= 0; found = text.indexOf(u'&', found + 1)) {
+        qsizetype end = found + 1;
+        while (end < text.size() && isReferenceNameChar(text[end]))
+            ++end;
+        if (end == found + 1 || end >= text.size() || text[end] != u';')
+            continue;
+        const std::optional<char32_t> code = namedReference(QStringView(text).sliced(found + 1, end - found - 1));
+        if (!code)
+            continue;
+        result.append(QStringView(text).sliced(copied, found - copied));
+        appendCodePoint(result, *code, true);
+        copied = end + 1;
+        found = end;
+    }
+    result.append(QStringView(text).sliced(copied));
+    return result;
+}
+
 } // namespace
 
 QString decodeEntities(const QString &text) {
@@ -67,6 +99,7 @@ QString decodeEntities(const QString &text) {
     decoded = replaceAll(decoded, u"&quot;", u"\"");
     decoded = replaceAll(decoded, u"&#39;", u"'");
     decoded = replaceAll(decoded, u"&apos;", u"'");
+    decoded = decodeNamedReferences(decoded);
     decoded = decodeNumericReferences(decoded, u"&#", 10);
     decoded = decodeNumericReferences(decoded, u"&#x", 16);
     return replaceAll(decoded, u"&amp;", u"&");

@@ -4,7 +4,7 @@
 // of open formatting tags, not with an HTML parser: b/strong, i/em, u, font and span set the
 // style, br and closing p and div break lines, and everything else is ignored.
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // Writes formatted runs into mail bodies: a new two-part message, or the text parts of an
 // existing message replaced with its headers, other parts and transfer encodings kept.
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 #include "infrastructure/utils/mime_parts.h"
 
 #include <QByteArrayView>

@@ -7,7 +7,7 @@
 // Pure functions: no state, no errors. Malformed input gives what can be read of it; no input
 // makes them fail or take more than linear time.
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include <QList>
 #include <QString>

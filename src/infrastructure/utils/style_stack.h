@@ -4,7 +4,7 @@
 // its name, even from below others; tags that are never closed stay open to the end.
 
 #include "infrastructure/utils/css_style.h"
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 #include "infrastructure/utils/html_markup.h"
 
 #include <array>

@@ -9,11 +9,15 @@
 #include "ui_kit/theme/text_look.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QWidget>
 #include <QVBoxLayout>
 
 namespace {
 // Sheets keep to a readable width on wide windows.
 constexpr int maximumSheetWidth = 640;
+// The rows scroll beyond this share of the window (a tenant may have hundreds of members).
+constexpr double sheetRowsHeightShare = 0.6;
 } // namespace
 
 QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QString title) {
@@ -33,6 +37,10 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
     }
     frame->setAccessibleName(title);
 
+    auto *rowHolder = new QWidget;
+    auto *rowColumn = new QVBoxLayout(rowHolder);
+    rowColumn->setContentsMargins(0, 0, 0, 0);
+    rowColumn->setSpacing(0);
     QList<QPushButton *> rows;
     for (const AppSheetAction &action : actions) {
         auto *row = new QPushButton(literalButtonText(action.label));
@@ -40,15 +48,27 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
         setButtonLook(row, ButtonLook::sheetRow);
         setTextLook(row, 15, QFont::Normal, BrantelColors::darkText);
         if (!action.icon.isNull()) {
-            row->setIcon(action.icon.icon(BrantelColors::accent));
+            row->setIcon(action.icon.icon(action.iconColor.value_or(BrantelColors::accent)));
             row->setIconSize(QSize(24, 24));
         }
         row->setAutoDefault(true);
         row->setAccessibleName(action.label);
         DebugName::set(row, debugLabel("AppActionSheet", action.label));
-        column->addWidget(row);
+        rowColumn->addWidget(row);
         rows.append(row);
     }
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(rowHolder);
+    rowHolder->setAutoFillBackground(false);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The rows stand on the sheet's white.
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowsHeight = rowHolder->sizeHint().height();
+    const int windowHeight = context && context->window() ? context->window()->height() : rowsHeight;
+    scroll->setFixedHeight(qMin(rowsHeight, qMax(96, int(windowHeight * sheetRowsHeightShare))));
+    column->addWidget(scroll);
 
     auto *overlay = new ModalOverlay(context, frame, ModalOverlay::Placement::bottom, BrantelColors::dialogBarrier);
     overlay->setPanelWidth([](int windowWidth) { return qMin(windowWidth, maximumSheetWidth); });

@@ -30,8 +30,13 @@ void AppGridHeader::setColumns(QList<AppGridColumn> columns) {
     update();
 }
 
+void AppGridHeader::setAlwaysTable() {
+    m_alwaysTable = true;
+    followWindow(gridBreakpoint);
+}
+
 void AppGridHeader::followWindow(int width) {
-    setVisible(width >= gridBreakpoint);
+    setVisible(m_alwaysTable || width >= gridBreakpoint);
 }
 
 QSize AppGridHeader::sizeHint() const {

@@ -20,6 +20,9 @@ public:
     const QList<AppGridColumn> &columns() const { return m_columns; }
     // The columns again, typically with their labels in another language; repaints at once.
     void setColumns(QList<AppGridColumn> columns);
+    // Shown in windows of every width, above rows that are always a table. Call it once the
+    // header has its parent: it shows the header, and a header without a parent is a window.
+    void setAlwaysTable();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,6 +35,7 @@ private:
 
     QList<AppGridColumn> m_columns;
     WindowWidthWatch *m_window;
+    bool m_alwaysTable = false;
 };
 
 class AppGridHeaderLine : public QWidget {

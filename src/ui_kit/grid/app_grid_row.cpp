@@ -127,8 +127,13 @@ void AppGridRow::resizeEvent(QResizeEvent *event) {
     apply();
 }
 
+void AppGridRow::setAlwaysTable() {
+    m_alwaysTable = true;
+    followWindow(gridBreakpoint);
+}
+
 void AppGridRow::followWindow(int width) {
-    const bool wide = width >= gridBreakpoint;
+    const bool wide = m_alwaysTable || width >= gridBreakpoint;
     if (wide == m_wide)
         return;
     m_wide = wide;

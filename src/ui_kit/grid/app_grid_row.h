@@ -38,6 +38,8 @@ public:
     QWidget *cellWidget(int column) const;
 
     bool isWide() const { return m_wide; }
+    // A table row in windows of every width (a small table inside a card has no card form).
+    void setAlwaysTable();
     // Inside a search list panel the cards have no side margin (the panel fades their right edge).
     void setSideMargins(bool margins);
 
@@ -86,5 +88,6 @@ private:
     mutable std::optional<std::pair<int, Arrangement>> m_computed;
     bool m_wide = true;
     bool m_sideMargins = true;
+    bool m_alwaysTable = false;
     WindowWidthWatch *m_window;
 };

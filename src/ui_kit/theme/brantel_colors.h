@@ -36,7 +36,17 @@ inline const QColor barBackground{0xFAFAFA};    // date bar, grid header, search
 inline const QColor cardOutline{0xE3E3E3};      // the data grid's cards
 inline const QColor cardShadow{0, 0, 0, 20};    // black at 8 %
 inline const QColor todayTint{0xFCEEDB};        // today in the month calendar
+inline const QColor signatureBorder{0xCCCCCC};
+inline const QColor signatureInk{0x1A237E};     // dark blue
 inline const QColor dialogBarrier{0, 0, 0, 138};    // black at 54 %
 inline const QColor inspectorBarrier{0, 0, 0, 102}; // black at 40 %
+// Time recording: what runs is green, stop red, add orange; the status bar light orange.
+inline const QColor recordingRunning{0x43A047};
+inline const QColor recordingRunningTint{0xE8F5E9};
+inline const QColor recordingStop{0xE53935};
+inline const QColor recordingAdd{0xFB8C00};
+inline const QColor recordingBar{0xFFF3E0};
+inline const QColor recordingBarBorder{0xFFB74D};
+inline const QColor recordingStatusLine{0xF2F2F2};
 
 } // namespace BrantelColors

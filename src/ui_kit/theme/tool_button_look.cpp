@@ -14,6 +14,11 @@ void setToolButtonLook(QWidget *button, ToolButtonLook look) {
         font.setWeight(QFont::DemiBold);
         button->setFont(font);
     }
+    if (look == ToolButtonLook::toggle) {
+        QFont font = button->font();
+        font.setPixelSize(13);
+        button->setFont(font);
+    }
     button->updateGeometry();
     button->update();
 }

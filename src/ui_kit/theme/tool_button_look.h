@@ -10,6 +10,8 @@ enum class ToolButtonLook {
     onPrimary, // on an orange bar: white text, a light shade, a white focus ring
     link,      // dark orange semi-bold text with room beside it
     lightText, // plain, but white semi-bold text (the month calendar's orange navigation bar)
+    toggle,    // a white box with a hairline, light orange with an orange outline while checked,
+               // text size 13 (the rich text editor's tools)
 };
 
 void setToolButtonLook(QWidget *button, ToolButtonLook look);

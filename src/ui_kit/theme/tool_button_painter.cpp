@@ -19,8 +19,45 @@ QColor toolButtonShade(const QColor &base, qreal alpha) {
     return colour;
 }
 
+constexpr int toggleRadius = 6;
+
 QMargins toolButtonPadding(ToolButtonLook look) {
-    return look == ToolButtonLook::link ? QMargins(8, 4, 8, 4) : QMargins(4, 4, 4, 4);
+    switch (look) {
+    case ToolButtonLook::link:
+        return {8, 4, 8, 4};
+    case ToolButtonLook::toggle:
+        return {7, 1, 7, 1}; // the outline and 6 beside the contents
+    case ToolButtonLook::plain:
+    case ToolButtonLook::onPrimary:
+    case ToolButtonLook::lightText:
+        break;
+    }
+    return {4, 4, 4, 4};
+}
+
+// A toggle shows its state by fill and outline, never by a shade under the pointer.
+void drawToggleBox(const QStyleOptionToolButton &option, QPainter &painter) {
+    using namespace BrantelColors;
+    const bool checked = option.state & QStyle::State_On;
+    QColor tint = primary;
+    tint.setAlphaF(0.1);
+    QColor outline = checked ? primary : hairline;
+    if (option.state & QStyle::State_HasFocus)
+        outline = accent;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(surface);
+    painter.drawRoundedRect(box, toggleRadius, toggleRadius);
+    if (checked) {
+        painter.setBrush(tint);
+        painter.drawRoundedRect(box, toggleRadius, toggleRadius);
+    }
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box, toggleRadius - 0.5, toggleRadius - 0.5);
+    painter.restore();
 }
 
 } // namespace
@@ -29,12 +66,15 @@ void drawToolButton(const QStyle &style, const QStyleOptionToolButton &option, Q
                     const QWidget *widget) {
     using namespace BrantelColors;
     const ToolButtonLook look = toolButtonLookOf(widget);
+    const bool toggle = look == ToolButtonLook::toggle;
     const bool onPrimaryBar = look == ToolButtonLook::onPrimary;
     const bool enabled = option.state & QStyle::State_Enabled;
     const bool pressed = option.state & QStyle::State_Sunken;
     const bool hovered = option.state & QStyle::State_MouseOver;
     QColor shade;
-    if (enabled && pressed)
+    if (toggle)
+        drawToggleBox(option, painter);
+    else if (enabled && pressed)
         shade = onPrimaryBar ? toolButtonShade(Qt::white, 0.18) : toolButtonShade(Qt::black, 0.12);
     else if (enabled && hovered)
         shade = onPrimaryBar ? toolButtonShade(Qt::white, 0.18) : toolButtonShade(Qt::black, 0.06);
@@ -47,7 +87,7 @@ void drawToolButton(const QStyle &style, const QStyleOptionToolButton &option, Q
         painter.setBrush(shade);
         painter.drawRoundedRect(box, toolButtonRadius, toolButtonRadius);
     }
-    if (option.state & QStyle::State_HasFocus) {
+    if (!toggle && (option.state & QStyle::State_HasFocus)) {
         painter.setPen(QPen(onPrimaryBar ? onPrimary : accent, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), toolButtonRadius - 0.5, toolButtonRadius - 0.5);

@@ -99,12 +99,27 @@ TEST_F(OpenBytesFile, ANameThatWouldLeaveTheFolderStaysInsideIt) {
     EXPECT_EQ(filesBelow(temp.path()).size(), 2);
 }
 
-TEST_F(OpenBytesFile, ASecondDocumentOfTheSameNameReplacesTheFirst) {
-    ASSERT_TRUE(open(QStringLiteral("a.txt"), "a much longer first content"));
+TEST_F(OpenBytesFile, TheSameDocumentOpensWhereItLiesAndAnotherOfItsNameGoesBesideIt) {
+    ASSERT_TRUE(open(QStringLiteral("a.txt"), "first"));
+    const QString first = opener->opened.last();
+    // A viewer may hold the first copy locked: the same content is not written again.
+    ASSERT_TRUE(QFile::setPermissions(first, QFile::ReadOwner));
+    ASSERT_TRUE(open(QStringLiteral("a.txt"), "first"));
+    EXPECT_EQ(opener->opened.last(), first);
+
     ASSERT_TRUE(open(QStringLiteral("a.txt"), "second"));
-    ASSERT_EQ(opener->opened.size(), 2);
-    EXPECT_EQ(opener->opened[0], opener->opened[1]);
-    EXPECT_EQ(readFile(opener->opened[1]), QByteArray("second"));
+    ASSERT_TRUE(open(QStringLiteral("a.txt"), "third"));
+    ASSERT_TRUE(open(QStringLiteral("a.txt"), "second"));
+    ASSERT_TRUE(open(QStringLiteral("liesmich"), "x"));
+    ASSERT_TRUE(open(QStringLiteral("liesmich"), "y"));
+    QStringList names;
+    for (const QString &path : opener->opened)
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a.txt"), QStringLiteral("a.txt"), QStringLiteral("a (2).txt"),
+                                  QStringLiteral("a (3).txt"), QStringLiteral("a (2).txt"),
+                                  QStringLiteral("liesmich"), QStringLiteral("liesmich (2)")}));
+    EXPECT_EQ(readFile(first), QByteArray("first"));
+    EXPECT_EQ(readFile(opener->opened.at(3)), QByteArray("third"));
 }
 
 TEST_F(OpenBytesFile, RefusesWithoutWritingOrOpening) {

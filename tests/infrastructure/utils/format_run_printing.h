@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include <ostream>
 

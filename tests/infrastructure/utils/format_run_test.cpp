@@ -1,4 +1,4 @@
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 #include "format_run_printing.h"
 

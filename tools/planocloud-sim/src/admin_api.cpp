@@ -125,4 +125,21 @@ void AdminApi::setPortalAddress(const std::string &tenant, const std::string &ad
     m_database.execute("UPDATE tenants SET portal_address = ? WHERE code = ?", {address, code(tenant)});
 }
 
+std::string AdminApi::addInstructionDocument(const std::string &tenant, long long jobId,
+                                            const std::string &instructionName, const std::string &fileName,
+                                            const std::string &bytes) {
+    requireTenant(tenant);
+    std::string instructionGuid;
+    m_database.query("SELECT guid FROM check_instructions WHERE tenant = ? AND job_id = ? AND name = ?",
+                     {code(tenant), jobId, instructionName},
+                     [&](const store::Row &row) { instructionGuid = row.text(0); });
+    if (instructionGuid.empty())
+        throw std::invalid_argument("job " + std::to_string(jobId) + " has no instruction " + instructionName);
+    const std::string guid = crypto::randomHex(16);
+    m_database.execute("INSERT INTO stored_files (guid, tenant, scope, scope_data1, scope_data2, name, content) "
+                       "VALUES (?, ?, 'checkinstructions', ?, ?, ?, ?)",
+                       {guid, code(tenant), std::to_string(jobId), instructionGuid, fileName, store::Blob{bytes}});
+    return guid;
+}
+
 } // namespace planocloud

@@ -46,6 +46,12 @@ public:
     // answer an empty body (so the client falls back to the default portal).
     void setPortalAddress(const std::string &tenant, const std::string &address);
 
+    // Attaches a document to the check instruction of that name of the job; returns the
+    // document's GUID. The file name and the content are stored as given (empty, "tool.exe",
+    // "a:b/c.pdf" alike).
+    std::string addInstructionDocument(const std::string &tenant, long long jobId, const std::string &instructionName,
+                                       const std::string &fileName, const std::string &bytes);
+
 private:
     int userId(const std::string &tenant, const std::string &username) const;
     void requireTenant(const std::string &tenant) const;

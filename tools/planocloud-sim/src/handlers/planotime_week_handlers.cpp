@@ -43,13 +43,14 @@ void getWeekRows(HandlerContext &context, Reply &reply) {
     const bool presenceOnly = xml::flag(root, "ispresenceonly");
     const bool nonPresenceOnly = xml::flag(root, "isnonpresenceonly");
 
-    std::map<std::tuple<std::string, std::int64_t, std::string>, WeekRow> rows;
+    // Entries the server marked deleted form rows of their own, flagged deleted.
+    std::map<std::tuple<std::string, std::int64_t, std::string, bool>, WeekRow> rows;
     context.db.query(
         "SELECT e.guid, e.report_date, e.job_id, j.job_number, j.job_title, COALESCE(g.name, ''), j.location_guid, "
-        "e.shift, e.employee_begin, e.employee_end, e.person_group_guid FROM time_entries e "
+        "e.shift, e.employee_begin, e.employee_end, e.person_group_guid, e.cache_is_deleted FROM time_entries e "
         "JOIN jobs j ON j.id = e.job_id JOIN detail_types t ON t.tenant = e.tenant AND t.key = e.detail_type "
         "LEFT JOIN person_groups g ON g.guid = e.person_group_guid "
-        "WHERE e.tenant = ? AND e.staff_id = ? AND e.is_deleted = 0 AND e.cache_is_deleted = 0 "
+        "WHERE e.tenant = ? AND e.staff_id = ? AND e.is_deleted = 0 "
         "AND e.report_date BETWEEN ? AND ? AND instr(t.editor_type, ';editdatetime;') > 0 "
         "AND (? = 0 OR j.is_presence = 1) AND (? = 0 OR j.is_presence = 0) ORDER BY e.report_date, e.employee_begin",
         {context.session.tenant, context.session.userId, start.toString(), end.toString(), presenceOnly,
@@ -59,7 +60,7 @@ void getWeekRows(HandlerContext &context, Reply &reply) {
             const auto to = entryMinutes(row.text(9));
             if (!from || !to || *to <= *from)
                 return;
-            WeekRow &week = rows[{row.text(1), row.integer(2), row.text(10)}];
+            WeekRow &week = rows[{row.text(1), row.integer(2), row.text(10), row.integer(11) != 0}];
             if (week.firstGuid.empty()) {
                 week.firstGuid = row.text(0);
                 week.jobId = row.integer(2);
@@ -90,7 +91,7 @@ void getWeekRows(HandlerContext &context, Reply &reply) {
         xml::add(row, "time_break", formatDuration(std::max(0, week.end - week.begin - week.netto)));
         xml::add(row, "time_netto", formatDuration(week.netto));
         xml::add(row, "locationname", contactDisplayName(context.db, week.locationGuid));
-        xml::add(row, "isdeleted", "0");
+        xml::add(row, "isdeleted", std::get<3>(key) ? "1" : "0");
         xml::add(row, "shift", week.shift);
         xml::add(row, "shiftname", shiftName(week.shift));
     }

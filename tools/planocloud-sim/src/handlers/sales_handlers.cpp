@@ -109,9 +109,13 @@ void getJobs4Sales(HandlerContext &context, Reply &reply) {
     const std::string filter = text::trim(xml::text(root, "filter"));
     std::vector<std::int64_t> jobs;
     context.db.query(
-        "SELECT j.id FROM jobs j LEFT JOIN contacts c ON c.guid = j.client_guid WHERE j.tenant = ? "
+        "SELECT j.id FROM jobs j LEFT JOIN contacts c ON c.guid = j.client_guid "
+        "LEFT JOIN contacts l ON l.guid = j.location_guid LEFT JOIN contacts cp ON cp.guid = j.client_person_guid "
+        "LEFT JOIN contacts lp ON lp.guid = j.location_person_guid WHERE j.tenant = ? "
         "AND j.object_base_type = ? AND j.is_presence = 0 AND j.is_internal = 0 AND (? = '' OR instr(lower(j.job_number "
-        "|| ' ' || j.offer_number || ' ' || j.job_title || ' ' || COALESCE(c.company_name, '')), lower(?)) > 0) "
+        "|| ' ' || j.offer_number || ' ' || j.job_title || ' ' || COALESCE(c.company_name, '') || ' ' || "
+        "COALESCE(l.company_name, '') || ' ' || COALESCE(cp.first_name, '') || ' ' || COALESCE(cp.last_name, '') || "
+        "' ' || COALESCE(lp.first_name, '') || ' ' || COALESCE(lp.last_name, '')), lower(?)) > 0) "
         "ORDER BY j.start_date DESC, j.id",
         {context.session.tenant, jobType, filter, filter}, [&](const store::Row &row) { jobs.push_back(row.integer(0)); });
     pugi::xml_node list = reply.data().append_child("joblist");
@@ -152,7 +156,7 @@ void getOfferTemplates(HandlerContext &context, Reply &reply) {
     };
     std::vector<Template> templates;
     context.db.query("SELECT id, title, object_base_type FROM offer_templates WHERE tenant = ? "
-                     "AND (? = '' OR instr(lower(title), lower(?)) > 0) ORDER BY title",
+                     "AND (? = '' OR instr(lower(title), lower(?)) > 0) ORDER BY id",
                      {context.session.tenant, filter, filter}, [&](const store::Row &row) {
                          templates.push_back({row.integer(0), row.text(1), row.text(2)});
                      });

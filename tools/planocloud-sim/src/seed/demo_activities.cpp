@@ -45,7 +45,18 @@ struct ActivitySeed {
     std::vector<Regarding> regardings;
     int closed = 0;
     std::string phone = {};
+    // The owner is named only, as "Last, First", without an id: the app must recognise the user
+    // by the name.
+    bool ownerByNameOnly = false;
 };
+
+// "Markus Keller" as "Keller, Markus".
+std::string surnameFirst(const std::string &fullName) {
+    const std::size_t space = fullName.rfind(' ');
+    if (space == std::string::npos)
+        return fullName;
+    return fullName.substr(space + 1) + ", " + fullName.substr(0, space);
+}
 
 std::string at(const Date &day, const char *time) {
     return day.toString() + "T" + time;
@@ -79,6 +90,11 @@ void seedActivities(SeedContext &context) {
     const std::string circularHtml =
         "<p>Liebe Kolleginnen und Kollegen,</p><p>ab dem 1. des kommenden Monats gelten die <b>neuen "
         "Reisekostenrichtlinien</b>. Die &Uuml;bersicht liegt als PDF bei.</p><p>Eure Personalabteilung</p>";
+
+    const std::string ownAnnouncementHtml =
+        "<p style=\"text-align:center\"><span style=\"font-size:16pt;color:#c62828\"><b>Neue Servicezeiten</b></span>"
+        "</p><p style=\"text-align:center\">Ab dem " + today.addDays(14).toGerman()
+        + " ist die Service-Hotline werktags von 7:00 bis 18:00 Uhr besetzt.</p>";
 
     const std::vector<ActivitySeed> activities = {
         {1, 5, "", "", at(today.addDays(-2), "16:42:10"), "Zugangscode Klärwerk",
@@ -128,6 +144,10 @@ void seedActivities(SeedContext &context) {
          htmlMessage("Betriebsversammlung", announcementHtml), ids::braun, {}},
         {12, 5, "", at(today.addDays(-5), "18:00:00"), at(today.addDays(-30), "07:00:00"), "Inventur am Wochenende",
          htmlMessage("Inventur", "<p>Die Inventur ist abgeschlossen. Danke f&uuml;r eure Mithilfe!</p>"), ids::braun, {}},
+        {12, 5, "", at(today.addDays(30), "18:00:00"), at(today.addDays(-1), "08:30:00"), "Neue Servicezeiten",
+         htmlMessage("Neue Servicezeiten", ownAnnouncementHtml), ids::keller, {}},
+        {1, 0, "", "", at(today.addDays(-3), "13:10:00"), "Rückfrage Schichtplan",
+         "Schichttausch mit Herrn Braun für nächsten Freitag klären.", ids::keller, {}, 0, "", true},
         {1000, 0, "", "", at(today.addDays(-1), "06:00:00"), "",
          "Wartungsfenster PlanoCloud: Samstag 22:00 bis 23:00 Uhr ist das Portal nicht erreichbar.", 0, {}},
     };
@@ -143,6 +163,10 @@ void seedActivities(SeedContext &context) {
                          ownerName = row.text(1);
                          ownerObjectId = row.integer(2);
                      });
+        }
+        if (activity.ownerByNameOnly) {
+            ownerName = surnameFirst(ownerName);
+            ownerObjectId = 0;
         }
         db.execute("INSERT INTO activities (tenant, guid, date1, date2, date_created, activity_type, category_id, "
                    "subject, text, text_searchable, phone_number, flag_closed, owner_member_guid, owner_member_type, "

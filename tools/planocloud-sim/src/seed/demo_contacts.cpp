@@ -100,7 +100,12 @@ const OpportunitySeed opportunities[] = {
     {"hgi", 44, "Nacharbeit Gussteile im Schichtbetrieb", "Entgraten und Nacharbeit von Lunkerstellen, Nachtschicht.",
      10},
     {"albrecht", 45, "Kooperation Energieaudit", "Gemeinsames Angebot für Energieaudits nach DIN EN 16247.", 0},
+    {"swr", 46, "Erweiterung Leitstand", "", 0},
 };
+
+// An opportunity whose state the server numbers differently but names like a known one.
+const OpportunitySeed renamedStateOpportunity{"kag", 47, "Prüfstand Getriebe", "Prüfstandsbetreuung Werk 2.", 99};
+const char *const renamedStateName = "gewonnene vk chance ";
 
 struct PositionSeed {
     const char *type;
@@ -122,7 +127,9 @@ const TemplateSeed templates[] = {
      {{"service", "Sortierprüfung", "je Mitarbeiterstunde", "DL-100", "1", "48.50", "Sichtprüfung nach Prüfanweisung"},
       {"service", "Nacharbeit", "je Mitarbeiterstunde", "DL-110", "1", "52.00", "Nacharbeit nach Freigabe"},
       {"service", "Zuschlag Nachtschicht", "", "DL-190", "1", "12.00", "je Stunde zwischen 22 und 6 Uhr"},
-      {"article", "Fahrtkostenpauschale", "", "FK-01", "1", "65.00", ""}}},
+      {"article", "Fahrtkostenpauschale", "", "FK-01", "1", "65.00", ""},
+      {"service", "Rüstzeit", "", "DL-120", "1", "", "Preis nach Aufwand"},
+      {"service", "Sonderleistung", "", "", "1", "30.00", ""}}},
     {"Rahmenangebot Wartung Druckluft",
      {{"service", "Wartung Schraubenkompressor", "bis 45 kW", "WA-200", "1", "380.00", ""},
       {"article", "Filterwechsel", "Ansaug- und Ölfilter", "WA-210", "2", "95.00", ""},
@@ -202,6 +209,12 @@ void seedContactsAndSales(SeedContext &context) {
                     numbered("VC", year, opportunity.number), opportunity.subject, opportunity.description,
                     opportunity.state});
     }
+
+    db.execute("INSERT INTO opportunities (tenant, guid, contact_guid, number, subject, description, base_type, "
+               "type, workflow_state, workflow_state_name) VALUES (?, ?, ?, ?, ?, ?, 'opportunity', 'standard', ?, ?)",
+               {ids::demoTenant, context.guids.next(), context.contact(renamedStateOpportunity.contact),
+                numbered("VC", year, renamedStateOpportunity.number), renamedStateOpportunity.subject,
+                renamedStateOpportunity.description, renamedStateOpportunity.state, renamedStateName});
 
     int objectId = 5000;
     for (const TemplateSeed &offerTemplate : templates) {

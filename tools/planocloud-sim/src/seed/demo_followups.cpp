@@ -1,5 +1,6 @@
 // Follow-ups of the demo users: documents waiting to be read or signed, confirmed ones, a
-// document without extension and an activity follow-up without document.
+// document without extension, one whose name needs cleaning before it is written, one of a
+// dangerous type, and an activity follow-up without document.
 #include "seed/demo_ids.h"
 #include "seed/documents.h"
 #include "seed/seed.h"
@@ -50,6 +51,11 @@ void seedFollowUps(SeedContext &context) {
          makePdf("Datenschutzerklärung", {"Verarbeitung personenbezogener Daten nach DSGVO."})},
         {ids::keller, "activity", 11, "waitingread", -3, "Neue Reisekostenrichtlinie", "", "Lena Braun", "", 1, 0,
          std::nullopt},
+        // A name with characters a file name cannot hold, and a type that would run when opened.
+        {ids::keller, "fileshare", 0, "waitingread", -6, "Prüfbericht 3/2025: Halle 2", "pdf", "Lena Braun",
+         "Prüfbericht der Druckluftanlage", 1, 0, makePdf("Prüfbericht 3/2025", {"Halle 2: keine Mängel."})},
+        {ids::keller, "fileshare", 0, "waitingread", -7, "Werkzeug", "exe", "Markus Keller", "", 1, 0,
+         std::string("MZ: a stand-in for a program")},
         {ids::wagner, "fileshare", 0, "waitingread", -1, "Schichtplan", "pdf", "Markus Keller", "Schichtplan der nächsten Wochen", 1, 0,
          makePdf("Schichtplan", {"Frühschicht 06:00 - 14:30"})},
     };

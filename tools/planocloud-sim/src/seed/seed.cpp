@@ -30,6 +30,7 @@ void seedDemoData(store::Database &db, int passwordHashIterations) {
         seedPlanoTime(context);
         seedAbsences(context);
         seedFollowUps(context);
+        seedServiceReports(context);
     });
 }
 

@@ -46,5 +46,6 @@ void seedJobs(SeedContext &context);
 void seedPlanoTime(SeedContext &context);
 void seedAbsences(SeedContext &context);
 void seedFollowUps(SeedContext &context);
+void seedServiceReports(SeedContext &context);
 
 } // namespace planocloud::seed

@@ -129,6 +129,13 @@ void registerAdminRoutes(httplib::Server &server, AdminApi &admin, FaultSwitches
         admin.setPortalAddress(param(request, "tenant"), param(request, "address"));
         return std::string("ok");
     });
+    adminAction(server, "/admin/instruction-documents", [&admin](const httplib::Request &request) {
+        const auto job = text::parseInt(param(request, "job"));
+        if (!job)
+            throw std::invalid_argument("job must be a number");
+        return admin.addInstructionDocument(param(request, "tenant"), *job, param(request, "instruction"),
+                                            param(request, "name"), request.body);
+    });
     adminAction(server, "/admin/faults", [&faults](const httplib::Request &request) {
         Fault fault;
         fault.kind = faultKind(param(request, "kind"));

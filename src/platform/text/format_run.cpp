@@ -1,4 +1,4 @@
-#include "infrastructure/utils/format_run.h"
+#include "platform/text/format_run.h"
 
 RunStyle RunStyle::copyWith(const RunStyleChanges &changes) const {
     RunStyle copy = *this;

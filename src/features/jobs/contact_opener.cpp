@@ -1,0 +1,3 @@
+#include "features/jobs/contact_opener.h"
+
+const Provider<ContactOpener> contactOpenerProvider{"contactOpenerProvider", [](Ref &) { return ContactOpener(); }};
