@@ -5,7 +5,6 @@
 #include <QPainter>
 
 AppFormTextField::AppFormTextField(const FieldDecoration &decoration, QWidget *parent) : QLineEdit(parent) {
-    setFrame(false);
     setDecoration(decoration);
 }
 
