@@ -29,6 +29,7 @@ AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
     boxLayout->setSpacing(8);
     boxLayout->addWidget(new IconLabel(MaterialIcons::search, 20, BrantelColors::iconGrey));
     boxLayout->addWidget(m_edit, 1);
+    m_edit->setFrame(false);
     m_edit->setClearButtonEnabled(false);
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);

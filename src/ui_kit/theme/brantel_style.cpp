@@ -1,30 +1,38 @@
 #include "ui_kit/theme/brantel_style.h"
 
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/line_edit_painter.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/menu_painter.h"
 #include "ui_kit/theme/push_button_painter.h"
 #include "ui_kit/theme/tab_painter.h"
 #include "ui_kit/theme/text_look.h"
 #include "ui_kit/theme/tool_button_painter.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-BrantelStyle::BrantelStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+namespace {
 
-void BrantelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                 const QWidget *widget) const {
-    if (element != PE_IndicatorCheckBox) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    const bool enabled = option->state & State_Enabled;
-    const bool checked = option->state & State_On;
-    const bool partial = option->state & State_NoChange;
+// The frame around the list a dropdown opens.
+bool isDropdownPopup(const QWidget *widget) {
+    return widget && widget->inherits("QComboBoxPrivateContainer");
+}
+
+bool hasLineEditFrame(const QStyleOption *option) {
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    return frame && frame->lineWidth > 0;
+}
+
+void drawCheckBoxIndicator(const QStyleOption *option, QPainter *painter) {
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const bool checked = option->state & QStyle::State_On;
+    const bool partial = option->state & QStyle::State_NoChange;
     const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -40,6 +48,54 @@ void BrantelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
     }
     painter->restore();
+}
+
+void drawOutlinedPanel(const QStyleOption *option, QPainter *painter) {
+    painter->save();
+    painter->fillRect(option->rect, BrantelColors::surface);
+    painter->setPen(BrantelColors::hairline);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+} // namespace
+
+BrantelStyle::BrantelStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void BrantelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const {
+    switch (element) {
+    case PE_IndicatorCheckBox:
+        drawCheckBoxIndicator(option, painter);
+        return;
+    case PE_PanelLineEdit:
+        // Frameless line edits are bare: the kit's fields around them paint the decoration.
+        if (hasLineEditFrame(option))
+            drawLineEditPanel(*qstyleoption_cast<const QStyleOptionFrame *>(option), *painter);
+        return;
+    case PE_FrameLineEdit:
+        return;
+    case PE_PanelMenu:
+    case PE_FrameMenu:
+    case PE_PanelTipLabel:
+        drawOutlinedPanel(option, painter);
+        return;
+    case PE_Frame:
+        if (isDropdownPopup(widget)) {
+            drawOutlinedPanel(option, painter);
+            return;
+        }
+        break;
+    case PE_FrameFocusRect:
+        // A dropdown's list shows the current item by its fill alone.
+        if (widget && isDropdownPopup(widget->parentWidget()))
+            return;
+        break;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void BrantelStyle::polish(QWidget *widget) {
@@ -93,6 +149,16 @@ void BrantelStyle::drawControl(ControlElement element, const QStyleOption *optio
             return;
         }
     }
+    if (element == CE_MenuItem) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            drawMenuItem(*this, *item, *painter, widget);
+            return;
+        }
+    }
+    if (element == CE_MenuEmptyArea) {
+        painter->fillRect(option->rect, BrantelColors::surface);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
@@ -114,10 +180,27 @@ QSize BrantelStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     }
     if (type == CT_ToolButton)
         return toolButtonSize(contentsSize, widget);
+    if (type == CT_LineEdit)
+        return hasLineEditFrame(option) ? lineEditSize(contentsSize) : contentsSize;
+    if (type == CT_MenuItem) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+            return menuItemSize(*item);
+    }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
+QRect BrantelStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const {
+    if (element == SE_LineEditContents)
+        return hasLineEditFrame(option) ? lineEditContents(option->rect) : option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 int BrantelStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
+    // Menus: a hairline around items that reach the edges.
+    if (metric == PM_MenuPanelWidth)
+        return 1;
+    if (metric == PM_MenuHMargin || metric == PM_MenuVMargin)
+        return 0;
     if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
         return 18;
     // 8 between a check box and its label, and the pixel its label has always stood off.
@@ -134,5 +217,7 @@ int BrantelStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
                             QStyleHintReturn *returnData) const {
     if (hint == SH_LineEdit_PasswordCharacter)
         return 0x2022;
+    if (hint == SH_ComboBox_PopupFrameStyle)
+        return QFrame::StyledPanel | QFrame::Plain;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

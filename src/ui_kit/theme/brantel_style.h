@@ -4,7 +4,9 @@
 
 // The theme's look of Qt's own controls: push buttons (see ButtonLook), flat tool buttons (see
 // ToolButtonLook), tabs (see tab_look.h), check boxes filled in the theme's blue with a white tick,
-// and "•" as the character of hidden input. Built on Fusion, which looks the same everywhere.
+// framed line edits (see line_edit_painter.h), menus and dropdown lists (see menu_painter.h),
+// tooltips, and "•" as the character of hidden input. Built on Fusion, which looks the same
+// everywhere.
 class BrantelStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,4 +26,5 @@ public:
                      const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
                            const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget = nullptr) const override;
 };

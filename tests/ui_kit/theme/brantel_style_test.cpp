@@ -2,7 +2,11 @@
 #include "ui_kit/theme/tool_button_look.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -52,6 +56,36 @@ TEST(BrantelStyleTest, ToolButtonsLeaveRoomAroundTheirIconAndLinksMoreBesideIt) 
     EXPECT_EQ(link.sizeHint().width(), plainSize.width() + 8);
     EXPECT_EQ(link.sizeHint().height(), plainSize.height());
     EXPECT_GE(plainSize.width(), 24 + 8);
+}
+
+TEST(BrantelStyleTest, FramedLineEditsArePaddedAboveTheirLineAndFramelessOnesAreBare) {
+    QLineEdit framed(QStringLiteral("Suchbegriff"));
+    QLineEdit bare(QStringLiteral("Suchbegriff"));
+    bare.setFrame(false);
+    framed.resize(framed.sizeHint());
+    bare.resize(framed.sizeHint());
+    // 10 beside the text, 4 above it, 6 below it and the 2 of the line.
+    EXPECT_EQ(framed.sizeHint() - bare.sizeHint(), QSize(20, 12));
+    QStyleOptionFrame option;
+    option.initFrom(&framed);
+    option.lineWidth = 1;
+    EXPECT_EQ(framed.style()->subElementRect(QStyle::SE_LineEditContents, &option, &framed),
+              framed.rect().adjusted(10, 4, -10, -8));
+    option.lineWidth = 0;
+    EXPECT_EQ(bare.style()->subElementRect(QStyle::SE_LineEditContents, &option, &bare), framed.rect());
+}
+
+TEST(BrantelStyleTest, MenuItemsHaveRoomAroundTheirText) {
+    QMenu menu;
+    QAction *plain = menu.addAction(QStringLiteral("Standard"));
+    QAction *withIcon = menu.addAction(QIcon(QPixmap(18, 18)), QStringLiteral("Automatisch"));
+    menu.ensurePolished();
+    const QFontMetrics metrics(menu.font());
+    // 16 to the left, 24 to the right, 8 above and below; icons get a column of their own.
+    EXPECT_EQ(menu.actionGeometry(plain).height(), metrics.height() + 16);
+    EXPECT_GE(menu.actionGeometry(withIcon).width(),
+              metrics.horizontalAdvance(QStringLiteral("Automatisch")) + 40 + 18);
+    EXPECT_EQ(menu.actionGeometry(plain).left(), 1) << "items reach the hairline";
 }
 
 } // namespace
