@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -182,7 +183,8 @@ QSize BrantelStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
         return toolButtonSize(contentsSize, widget);
     if (type == CT_LineEdit)
         return hasLineEditFrame(option) ? lineEditSize(contentsSize) : contentsSize;
-    if (type == CT_MenuItem) {
+    // Menus only: a dropdown sizes itself and its list by the items as Fusion measures them.
+    if (type == CT_MenuItem && qobject_cast<const QMenu *>(widget)) {
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
             return menuItemSize(*item);
     }
