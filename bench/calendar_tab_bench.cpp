@@ -1,6 +1,6 @@
 // The calendar tab with 5,000 appointments in its month: the longest turn of the UI thread while
-// the month's list arrives, the user selects each day of the month and moves between months
-// (each move loads a month of 5,000 again). Times are the UI thread's own CPU time; the window is
+// the month's list arrives and is shown, the user selects each day of the month and moves
+// between months (each move loads a month of 5,000 again). Times are the UI thread's own CPU time; the window is
 // offscreen, painted with the app's theme.
 
 #include "support/figures.h"
@@ -82,11 +82,19 @@ void BM_CalendarTab5000AppointmentsStall(benchmark::State &state) {
             layout->addWidget(tab);
             window.show();
         });
+        // The days are sorted off the UI thread; the turns that show them count as well.
+        const auto settle = [&] {
+            while (tab->isLoading())
+                step([] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+        };
+        settle();
         const QDate month = tab->controller()->month();
         for (int day = 0; day < month.daysInMonth(); ++day)
             step([&] { tab->controller()->select(month.addDays(day)); });
-        for (const int delta : {1, 1, -1, -1, -1})
+        for (const int delta : {1, 1, -1, -1, -1}) {
             step([&] { tab->controller()->changeMonth(delta); });
+            settle();
+        }
         longestMs = std::max(longestMs, double(longest) / 1e6);
     }
     state.counters["max_stall_ms"] = longestMs;

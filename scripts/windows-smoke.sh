@@ -86,13 +86,17 @@ check "host rules' tests (native)" "$native_build/tests/brantel_host_common_test
 # when the first program of a step starts, so they are set in a step of their own.
 mkdir -p "$WINEPREFIX"
 server_socket="/tmp/.wine-$(id -u)/$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))/socket"
+# Every step starts with the window's first place and size, which the window checks and the
+# screenshots' pixel positions expect, not with the placement an earlier step remembered.
 begin_step() {
   "$wineserver" -f &
   wineserver_pid=$!
   for _ in $(seq 100); do
-    [ -S "$server_socket" ] && return 0
+    [ -S "$server_socket" ] && break
     sleep 0.1
   done
+  wine_run reg delete 'HKCU\Software\Halvorn IT-Solutions\Brantel Mobile Vavuvizud' /v WindowPlacement /f \
+    >/dev/null 2>&1 || true
 }
 end_step() {
   timeout 60 "$wineserver" -w || true
@@ -295,6 +299,25 @@ no_biometric_button() {
     -format '%k %[pixel:p{0,0}]' info: 2>/dev/null)"
   [ "$colours" = "1 $lock_background" ]
 }
+# A second start while the program runs: it hands over and ends with 0, saying on standard
+# error that its options are ignored, and the running window comes in front of a maximised
+# Notepad that covered it.
+second_start_status=""
+second_start() {
+  second_start_status=0
+  WINEQT_QPA_PLATFORM=windows:fontengine=directwrite \
+    timeout 60 "$wine" "$app" "--api-host=$api_host" >"$build/app-second-start.log" 2>&1 || second_start_status=$?
+}
+second_start_ended_with_0() {
+  [ "$second_start_status" = 0 ] && grep -q "already running" "$build/app-second-start.log"
+}
+cover_with_notepad() {
+  wine_run start /max notepad >/dev/null 2>&1 || true
+  wait_for 20 title_bar_hidden
+}
+title_bar_hidden() { ! title_bar_shown; }
+close_notepad() { wine_run taskkill /im notepad.exe >/dev/null 2>&1 || true; }
+
 # Typed without a click into the field: the session restored behind the lock screen must not
 # take the keyboard from it.
 unlock_with_pin() {
@@ -303,6 +326,11 @@ unlock_with_pin() {
   sleep 0.5
   /usr/bin/import -display "$DISPLAY" -window root "$build/app-pin-typed.png"
   xdotool key Return
+}
+
+placement_remembered() {
+  wine_run reg query 'HKCU\Software\Halvorn IT-Solutions\Brantel Mobile Vavuvizud' /v WindowPlacement \
+    >/dev/null 2>&1
 }
 
 begin_step
@@ -325,6 +353,7 @@ check "the PIN set up after the recommendation is kept in the Credential Manager
 close_app
 check "the real program closed by the user ends with exit code 0" closed_with_exit_code_0
 check "the token and the kept password are in the Credential Manager" kept_in_credential_manager
+check "the closed window remembered its placement for the user" placement_remembered
 end_step
 
 begin_step
@@ -339,6 +368,14 @@ check "restarted, it reaches the home page with the kept session, without the lo
   wait_for 60 home_page_reached_without_login
 sleep 3
 /usr/bin/import -display "$DISPLAY" -window root "$build/app-restarted.png"
+if cover_with_notepad; then
+  second_start
+  check "a second start hands over to the running program and ends with exit code 0" second_start_ended_with_0
+  check "after a second start the running program's window is in front" wait_for 20 title_bar_shown
+  close_notepad
+else
+  fail "a maximised Notepad covers the program's window"
+fi
 close_app
 check "the restarted program closed by the user ends with exit code 0" closed_with_exit_code_0
 end_step

@@ -506,6 +506,311 @@
     </message>
 </context>
 <context>
+    <name>ContactDetailPage</name>
+    <message>
+        <source>Add contact person</source>
+        <translation>Kontaktperson hinzufügen</translation>
+    </message>
+    <message>
+        <source>Create activity</source>
+        <translation>Aktivität erstellen</translation>
+    </message>
+    <message>
+        <source>New sales opportunity</source>
+        <translation>Neue Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>CRM Contact</source>
+        <translation>CRM-Kontakt</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>%1 anrufen</translation>
+    </message>
+    <message>
+        <source>E-mail %1</source>
+        <translation>E-Mail an %1</translation>
+    </message>
+    <message>
+        <source>Show address on map</source>
+        <translation>Adresse auf Karte anzeigen</translation>
+    </message>
+    <message>
+        <source>Navigate from location to address</source>
+        <translation>Von Standort zu Adresse navigieren</translation>
+    </message>
+    <message>
+        <source>Map and navigation</source>
+        <translation>Karte und Navigation</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>New appointment</source>
+        <translation>Neuer Termin</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>New phone call note</source>
+        <translation>Neue Telefongesprächsnotiz</translation>
+    </message>
+    <message>
+        <source>Active Sales Opportunity</source>
+        <translation>Aktive Verkaufschance</translation>
+    </message>
+    <message>
+        <source>Create framework offer</source>
+        <translation>Rahmenangebot erstellen</translation>
+    </message>
+    <message>
+        <source>Create individual offer</source>
+        <translation>Einzelangebot erstellen</translation>
+    </message>
+    <message>
+        <source>This function is currently not available for you.</source>
+        <translation>Diese Funktion ist momentan für Sie leider nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEditPage</name>
+    <message>
+        <source>Create contact</source>
+        <translation>Kontakt erstellen</translation>
+    </message>
+    <message>
+        <source>Company contact</source>
+        <translation>Firmenkontakt</translation>
+    </message>
+    <message>
+        <source>Contact person</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Parent company</source>
+        <translation>Übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Geschäftlich</translation>
+    </message>
+    <message>
+        <source>Business 2</source>
+        <translation>Geschäftlich 2</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost.</source>
+        <translation>Deine Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Not a valid e-mail address</source>
+        <translation>Keine gültige E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactHeaderCard</name>
+    <message>
+        <source>Contact Information</source>
+        <translation>Kontaktinformationen</translation>
+    </message>
+    <message>
+        <source>Edit contact</source>
+        <translation>Kontakt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open parent company</source>
+        <translation>Übergeordnetes Unternehmen öffnen</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>Send e-mail</source>
+        <translation>E-Mail schreiben</translation>
+    </message>
+    <message>
+        <source>Map and navigation</source>
+        <translation>Karte und Navigation</translation>
+    </message>
+    <message>
+        <source>Key figures and statistics</source>
+        <translation>Kennzahlen und Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ContactRecordsView</name>
+    <message>
+        <source>Could not be loaded.</source>
+        <translation>Konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No entries found</source>
+        <translation>Keine Einträge gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatistics</name>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatisticsPage</name>
+    <message>
+        <source>Statistics could not be loaded.</source>
+        <translation>Statistik konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vertrieb</translation>
+    </message>
+    <message>
+        <source>Ongoing jobs</source>
+        <translation>Laufende Aufträge</translation>
+    </message>
+    <message>
+        <source>Open offers</source>
+        <translation>Offene Angebote</translation>
+    </message>
+    <message>
+        <source>Open sales opportunities</source>
+        <translation>Offene Verkaufschancen</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Key figures and statistics</source>
+        <translation>Kennzahlen und Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTabs</name>
+    <message>
+        <source>Related</source>
+        <translation>Zugehörig</translation>
+    </message>
+    <message>
+        <source>No position specified</source>
+        <translation>Keine Position angegeben</translation>
+    </message>
+    <message>
+        <source>No Department</source>
+        <translation>Keine Abteilung</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Owner / Reference</source>
+        <translation>Besitzer / Bezug</translation>
+    </message>
+    <message>
+        <source>Date / Created</source>
+        <translation>Datum / Erstellt</translation>
+    </message>
+    <message>
+        <source>(no subject)</source>
+        <translation>(ohne Betreff)</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>No title</source>
+        <translation>Kein Titel</translation>
+    </message>
+    <message>
+        <source>Start / End</source>
+        <translation>Start / Ende</translation>
+    </message>
+    <message>
+        <source>Workflow-Status / Client</source>
+        <translation>Workflowstatus / Kunde</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Opportunities</source>
+        <translation>Chancen</translation>
+    </message>
+    <message>
+        <source>Offers</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufträge</translation>
+    </message>
+</context>
+<context>
     <name>ContactTexts</name>
     <message>
         <source>Business</source>
@@ -526,6 +831,53 @@
     <message>
         <source>Personal contact</source>
         <translation>Personenkontakt</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsTab</name>
+    <message>
+        <source>CRM Contacts</source>
+        <translation>CRM-Kontakte</translation>
+    </message>
+    <message>
+        <source>Search contacts</source>
+        <translation>Kontakte suchen</translation>
+    </message>
+    <message>
+        <source>Enter a search term to find contacts.</source>
+        <translation>Suchbegriff eingeben, um Kontakte zu finden.</translation>
+    </message>
+    <message>
+        <source>Search failed.</source>
+        <translation>Suche fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No contacts found.</source>
+        <translation>Keine Kontakte gefunden.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Parent company</source>
+        <translation>Übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>No code</source>
+        <translation>Kein Kürzel</translation>
+    </message>
+    <message>
+        <source>No position specified</source>
+        <translation>Keine Position angegeben</translation>
+    </message>
+    <message>
+        <source>No parent company</source>
+        <translation>Kein übergeordnetes Unternehmen</translation>
+    </message>
+    <message>
+        <source>No address specified</source>
+        <translation>Keine Adresse angegeben</translation>
     </message>
 </context>
 <context>
@@ -588,6 +940,45 @@
     <message>
         <source>This panel</source>
         <translation>Diese Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopTray</name>
+    <message>
+        <source>Stop attendance</source>
+        <translation>Anwesenheit stoppen</translation>
+    </message>
+    <message>
+        <source>Start attendance</source>
+        <translation>Anwesenheit starten</translation>
+    </message>
+    <message>
+        <source>Attendance has been running for more than 10 hours.</source>
+        <translation>Die Anwesenheit läuft seit über 10 Stunden.</translation>
+    </message>
+    <message>
+        <source>Open window</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Brantel Mobile keeps running in the notification area. You can turn this off in the settings.</source>
+        <translation>Brantel Mobile läuft im Infobereich weiter. Sie können das in den Einstellungen abschalten.</translation>
+    </message>
+    <message>
+        <source>Stop attendance and quit</source>
+        <translation>Anwesenheit stoppen und beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Attendance is still running. Quit anyway?</source>
+        <translation>Anwesenheit läuft noch. Trotzdem beenden?</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1555,17 @@
     </message>
 </context>
 <context>
+    <name>OpenContact</name>
+    <message>
+        <source>Contact could not be loaded.</source>
+        <translation>Kontakt konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Contact not found.</source>
+        <translation>Kontakt nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>OpportunitiesTab</name>
     <message>
         <source>Sales Opportunities</source>
@@ -1219,6 +1621,10 @@
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Contact</source>
+        <translation>Kontakt öffnen</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1830,256 @@
     </message>
 </context>
 <context>
+    <name>PlanoTimeConfirmPage</name>
+    <message>
+        <source>No services available for confirmation.</source>
+        <translation>Keine bestätigungsfähigen Leistungen.</translation>
+    </message>
+    <message>
+        <source>Service: </source>
+        <translation>Leistung: </translation>
+    </message>
+    <message>
+        <source>Error creating the proof of activity.</source>
+        <translation>Fehler beim Erstellen des Nachweises.</translation>
+    </message>
+    <message>
+        <source>Proof of Activity</source>
+        <translation>Tätigkeitsnachweis</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel the creation of the activity report?</source>
+        <translation>Möchten Sie die Erstellung des Tätigkeitsnachweises wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Leistungen</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusatzangaben</translation>
+    </message>
+    <message>
+        <source>Signature of client</source>
+        <translation>Unterschrift Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Technician’s signature</source>
+        <translation>Unterschrift Techniker</translation>
+    </message>
+    <message>
+        <source>Confirmed services</source>
+        <translation>Bestätigte Leistungen</translation>
+    </message>
+    <message>
+        <source>Name (signer)</source>
+        <translation>Name (Unterzeichner)</translation>
+    </message>
+    <message>
+        <source>Special notes</source>
+        <translation>Besondere Hinweise</translation>
+    </message>
+    <message>
+        <source>Customer signature</source>
+        <translation>Unterschrift Kunde</translation>
+    </message>
+    <message>
+        <source>Employee signature</source>
+        <translation>Unterschrift Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the customer signature</source>
+        <translation>Unterschrift des Kunden löschen</translation>
+    </message>
+    <message>
+        <source>Delete the employee signature</source>
+        <translation>Unterschrift des Mitarbeiters löschen</translation>
+    </message>
+    <message>
+        <source>Send proof of activity</source>
+        <translation>Nachweis senden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanoTimeEditPage</name>
+    <message>
+        <source>Job service recording</source>
+        <translation>Auftrags-Leistungserfassung</translation>
+    </message>
+    <message>
+        <source>Edit job service recording</source>
+        <translation>Auftrags-Leistungserfassung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Start job service recording</source>
+        <translation>Auftrags-Leistungserfassung starten</translation>
+    </message>
+    <message>
+        <source>Stop job service recording</source>
+        <translation>Auftrags-Leistungserfassung stoppen</translation>
+    </message>
+    <message>
+        <source>Attendance recording</source>
+        <translation>Anwesenheitserfassung</translation>
+    </message>
+    <message>
+        <source>Edit attendance recording</source>
+        <translation>Anwesenheitserfassung bearbeiten</translation>
+    </message>
+    <message>
+        <source>There are no jobs available</source>
+        <translation>Es sind keine Aufträge vorhanden</translation>
+    </message>
+    <message>
+        <source>No attendance cost object available.</source>
+        <translation>Es ist kein Anwesenheits-Kostenträger verfügbar.</translation>
+    </message>
+    <message>
+        <source>The editor could not be loaded.</source>
+        <translation>Editor konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>— none —</source>
+        <translation>— keiner —</translation>
+    </message>
+    <message>
+        <source>Please select a job.</source>
+        <translation>Bitte einen Auftrag wählen.</translation>
+    </message>
+    <message>
+        <source>The end time must be after the start time.</source>
+        <translation>Die Endzeit muss nach der Startzeit liegen.</translation>
+    </message>
+    <message>
+        <source>Please specify the activity.</source>
+        <translation>Bitte die Tätigkeit angeben.</translation>
+    </message>
+    <message>
+        <source>Please enter the type of service.</source>
+        <translation>Bitte geben Sie die Leistungsart an.</translation>
+    </message>
+    <message>
+        <source>This month has already been accounted for. Times can no longer be recorded, changed or deleted.</source>
+        <translation>Dieser Monat ist bereits abgerechnet. Zeiten können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Error transferring the service data.</source>
+        <translation>Fehler beim Übertragen der Leistungsdaten.</translation>
+    </message>
+    <message>
+        <source>Performance recording editor</source>
+        <translation>Leistungserfassungs-Editor</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Date, cost center, and activity</source>
+        <translation>Datum, Kostenträger und Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Service data</source>
+        <translation>Leistungsdaten</translation>
+    </message>
+    <message>
+        <source>Service details</source>
+        <translation>Leistungsdetails</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Job part</source>
+        <translation>Auftragsteil</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Type of service</source>
+        <translation>Leistungsart</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Times cannot be changed afterwards.</source>
+        <translation>Zeiten können nachträglich nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Defect Description</source>
+        <translation>Mängelbeschreibung</translation>
+    </message>
+    <message>
+        <source>Reason for Deactivation</source>
+        <translation>Grund der Außerbetriebnahme</translation>
+    </message>
+    <message>
+        <source>Recommendations</source>
+        <translation>Empfehlungen</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>System Out of Operation</source>
+        <translation>Anlage ist außer Betrieb</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>PlanoTimeTab</name>
     <message>
         <source>Job services</source>
@@ -1523,10 +2179,6 @@
     <message>
         <source>Record work part</source>
         <translation>Werkteil erfassen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
     </message>
     <message>
         <source>Quantities</source>
@@ -1656,10 +2308,6 @@
         <translation>Mangel erfassen</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
         <source>Defect (catalog)</source>
         <translation>Mangel (Katalog)</translation>
     </message>
@@ -1765,6 +2413,61 @@
     <message>
         <source>Me (%1)</source>
         <translation>Ich (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Font colour</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Font family</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Bulleted list</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Numbered list</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
@@ -1989,6 +2692,13 @@
     </message>
 </context>
 <context>
+    <name>ServiceFormFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>ServiceJobsTab</name>
     <message>
         <source>Previous day</source>
@@ -2097,6 +2807,10 @@
         <source>Delete failed.</source>
         <translation>Löschen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Open Contact</source>
+        <translation>Kontakt öffnen</translation>
+    </message>
 </context>
 <context>
     <name>ServiceTexts</name>
@@ -2123,6 +2837,29 @@
     <message>
         <source>Rework: %1</source>
         <translation>Nacharb.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDesktopBox</name>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened.</source>
+        <translation>Der Protokollordner konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Keep running in the notification area when closed</source>
+        <translation>Beim Schließen im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Open log folder</source>
+        <translation>Protokoll öffnen</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2998,21 @@
     <message>
         <source>This module is currently unavailable to you.</source>
         <translation>Dieses Modul ist aktuell für Sie nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayStatus</name>
+    <message>
+        <source>Present since %1</source>
+        <translation>Anwesend seit %1</translation>
+    </message>
+    <message>
+        <source>Job %1 since %2</source>
+        <translation>Auftrag %1 seit %2</translation>
+    </message>
+    <message>
+        <source>No performance recording is currently running</source>
+        <translation>Aktuell läuft keine Leistungserfassung</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@ typedef struct BrantelEngineProject {
 
 typedef void (*BrantelFrameCallback)(void *userData);
 
+/* Called once before BrantelEngineCreate. When the program already runs for this user, lets it
+ * take the foreground, asks it to bring its window to the front (restored when minimised),
+ * prints on standard error that the command-line options are ignored and returns nonzero: the
+ * host then ends with exit code 0 without creating an engine. Otherwise returns 0 and this
+ * process is the one that later starts reach. */
+BRANTEL_ENGINE_API int BrantelEngineActivateRunningInstance(const BrantelEngineProject *project);
+
 /* Starts the engine and creates its root view as a child of parentWindow, sized in physical
  * pixels. parentWindow is an HWND on Windows and a QWidget* in the Qt host; it may be null.
  * Returns null (after printing why on standard error) when the engine or its view fails. The
@@ -79,6 +86,7 @@ BRANTEL_ENGINE_API void BrantelPluginRegistrarRegister(BrantelPluginRegistrar *r
 BRANTEL_ENGINE_API void BrantelEngineResyncOutputStreams(void);
 
 /* The same entries as function-pointer types, for a host that looks them up at run time. */
+typedef int (*BrantelEngineActivateRunningInstanceFunction)(const BrantelEngineProject *project);
 typedef BrantelEngine *(*BrantelEngineCreateFunction)(const BrantelEngineProject *project, void *parentWindow,
                                                       int width, int height);
 typedef void (*BrantelEngineDestroyFunction)(BrantelEngine *engine);

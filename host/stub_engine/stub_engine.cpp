@@ -188,6 +188,9 @@ void registerViewClass() {
 
 extern "C" {
 
+// The stub runs any number of times side by side.
+int BrantelEngineActivateRunningInstance(const BrantelEngineProject *) { return 0; }
+
 BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *parentWindow, int width,
                                    int height) {
     if (!environment(L"BRANTEL_STUB_FAIL").empty()) {

@@ -41,6 +41,7 @@ std::optional<EngineLibrary> EngineLibrary::load(const std::string &path) {
     }
     EngineLibrary library{};
     EntryFinder finder(module);
+    finder.find(library.activateRunningInstance, "BrantelEngineActivateRunningInstance");
     finder.find(library.create, "BrantelEngineCreate");
     finder.find(library.destroy, "BrantelEngineDestroy");
     finder.find(library.getView, "BrantelEngineGetView");

@@ -8,6 +8,7 @@
 // The engine's entries, looked up in the app library. The library stays loaded until the
 // process ends: a Qt library is not made to be unloaded, and nothing is gained by it.
 struct EngineLibrary {
+    BrantelEngineActivateRunningInstanceFunction activateRunningInstance;
     BrantelEngineCreateFunction create;
     BrantelEngineDestroyFunction destroy;
     BrantelEngineGetViewFunction getView;

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,13 @@ int runProgram() {
     });
 
     const ComApartment com;
+
+    // A second start hands over to the running program and ends; its window never appears.
+    if (const std::optional<EngineLibrary> engine = EngineLibrary::load(project.appLibraryPath)) {
+        const host::EngineProjectRef projectRef(project);
+        if (engine->activateRunningInstance(projectRef.get()))
+            return EXIT_SUCCESS;
+    }
 
     MainWindow window(project);
     if (!window.create(L"Brantel Mobile Vavuvizud", host::kInitialOrigin, host::kInitialSize))

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "window_memory.h"
+
 #include <utility>
 
 MainWindow::MainWindow(host::EngineProject project) : m_project(std::move(project)) {}
@@ -7,6 +9,7 @@ MainWindow::MainWindow(host::EngineProject project) : m_project(std::move(projec
 bool MainWindow::onCreate() {
     if (!Win32Window::onCreate())
         return false;
+    setShowMaximized(restoreWindowPlacement(handle()));
 
     const RECT frame = clientArea();
     m_viewController = ViewController::create(handle(), frame.right - frame.left, frame.bottom - frame.top, m_project);
@@ -31,6 +34,10 @@ LRESULT MainWindow::messageHandler(HWND window, UINT message, WPARAM wparam, LPA
     }
 
     switch (message) {
+    case WM_DESTROY:
+        rememberWindowPlacement(window);
+        break;
+
     case WM_FONTCHANGE:
         if (m_viewController)
             m_viewController->reloadSystemFonts();

@@ -53,7 +53,7 @@ bool Win32Window::create(const std::wstring &title, host::Point origin, host::Si
     return onCreate();
 }
 
-bool Win32Window::show() { return ShowWindow(m_window, SW_SHOWNORMAL); }
+bool Win32Window::show() { return ShowWindow(m_window, m_showMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL); }
 
 void Win32Window::destroy() {
     onDestroy();

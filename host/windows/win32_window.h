@@ -22,8 +22,9 @@ public:
     // the monitor nearest to the origin. False when creation or the on-create hook fails.
     bool create(const std::wstring &title, host::Point origin, host::Size size);
 
-    // Shows the window normally.
+    // Shows the window normally, or maximised when so set.
     bool show();
+    void setShowMaximized(bool maximized) { m_showMaximized = maximized; }
 
     // Runs the on-destroy hook and destroys the window.
     void destroy();
@@ -50,4 +51,5 @@ private:
     HWND m_window = nullptr;
     HWND m_childContent = nullptr;
     bool m_quitOnClose = false;
+    bool m_showMaximized = false;
 };

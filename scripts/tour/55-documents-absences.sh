@@ -5,7 +5,7 @@ if tour_open_entry 2; then
   # The documents tab (fourth); Tab passes the menu and settings buttons and the card's search
   # button to the list, where Down and Enter open a document.
   tour_key Right Right Right
-  tour_key Tab Tab Tab Tab Down Return
+  tour_key Tab Tab Tab Tab Tab Down Return
   sleep 1
   tour_shot document-detail
   tour_key Escape
@@ -15,7 +15,7 @@ if tour_open_entry 2; then
   # to "Actions".
   tour_key Right Right Right Right
   sleep 1
-  tour_key Tab Tab Tab Tab Tab Tab Tab space
+  tour_key Tab Tab Tab Tab Tab Tab Tab Tab space
   sleep 0.5
   tour_shot absence-actions
   # The first kind of request opens its page; nothing entered, so Escape leaves at once.

@@ -4,7 +4,9 @@
 #include "app/portrait_rule.h"
 #include "app/router_provider.h"
 #include "app/tap_focus_catcher.h"
+#include "app/host_embedding.h"
 #include "data/locale_controller.h"
+#include "features/desktop/desktop_tray.h"
 #include "features/lock/app_lifecycle_hook.h"
 #include "infrastructure/network/app_arguments.h"
 #include "observability/sentry_provider_observer.h"
@@ -74,9 +76,31 @@ QString BrantelApp::currentLocation() const {
     return cover.isEmpty() ? m_router->currentLocation() : cover;
 }
 
+DesktopTray &BrantelApp::enableDesktopTray(bool notificationAreaAvailable) {
+    if (!m_tray) {
+        // Hidden in the notification area counts as in the background, like minimised.
+        DesktopTray::HostWindow window{.show =
+                                           [this] {
+                                               bringHostWindowToFront(*this);
+                                               setHostWindowMinimized(false);
+                                           },
+                                       .hide =
+                                           [this] {
+                                               hideHostWindow(*this);
+                                               setHostWindowMinimized(true);
+                                           },
+                                       .close = [this] { closeHostWindow(*this); }};
+        m_tray = new DesktopTray(*m_container, this, std::move(window), notificationAreaAvailable);
+    }
+    return *m_tray;
+}
+
+bool BrantelApp::hostWindowCloseRequested() { return !m_tray || m_tray->closeRequested(); }
+
 BrantelApp::~BrantelApp() {
     // The widgets go first: they watch values of the container, which must still be there when
     // their subscriptions end.
+    delete m_tray;
     delete m_inspector;
     delete m_lifecycle;
     m_router.reset();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppLifecycleHook;
+class DesktopTray;
 class CoverHost;
 class DebugInspectorHost;
 class Router;
@@ -39,6 +40,14 @@ public:
     // The host's top-level window was minimised or restored (a child view cannot see that).
     void setHostWindowMinimized(bool minimized) { emit hostWindowMinimizedChanged(minimized); }
 
+    // The program's icon in the notification area, for a program in a host's window (tests of
+    // other things go without). Where the desktop has no notification area it only decides
+    // about quitting.
+    DesktopTray &enableDesktopTray(bool notificationAreaAvailable);
+    DesktopTray *desktopTray() const { return m_tray; }
+    // The user closes the host's window: true when it may close now.
+    bool hostWindowCloseRequested();
+
     static inline const QString title = QStringLiteral("Brantel Mobile");
 
 signals:
@@ -53,4 +62,5 @@ private:
     AppLifecycleHook *m_lifecycle = nullptr;
     DebugInspectorHost *m_inspector = nullptr;
     CoverHost *m_covers = nullptr;
+    DesktopTray *m_tray = nullptr;
 };

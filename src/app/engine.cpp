@@ -4,16 +4,19 @@
 
 #include "app/app_config.h"
 #include "app/brantel_app.h"
+#include "app/diagnostics_start.h"
 #include "app/host_embedding.h"
 #include "infrastructure/files/document_folders.h"
 #include "infrastructure/storage/windows_app_storage.h"
 #include "observability/sentry_options.h"
 #include "observability/sentry_service.h"
 #include "platform/async/start_detached.h"
+#include "platform/desktop/single_instance.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -58,6 +61,43 @@ QCoro::Task<> createView(QPointer<BrantelApp> *created, QStringList arguments, Q
     co_return;
 }
 
+// The QApplication the engine makes when the host made none, with the arguments it keeps
+// referring to.
+struct OwnedApplication {
+    std::vector<std::string> argumentStorage;
+    std::vector<char *> argv;
+    int argc = 0;
+    std::unique_ptr<QApplication> application;
+};
+
+std::unique_ptr<OwnedApplication> makeApplicationIfMissing(const BrantelEngineProject *project) {
+    if (QCoreApplication::instance())
+        return nullptr;
+    auto owned = std::make_unique<OwnedApplication>();
+    owned->argumentStorage.emplace_back("brantel_mobile");
+    if (project) {
+        for (int i = 0; i < project->argumentCount; ++i)
+            owned->argumentStorage.emplace_back(project->arguments[i] ? project->arguments[i] : "");
+    }
+    for (auto &argument : owned->argumentStorage)
+        owned->argv.push_back(argument.data());
+    owned->argc = static_cast<int>(owned->argv.size());
+    owned->application = std::make_unique<QApplication>(owned->argc, owned->argv.data());
+    return owned;
+}
+
+// What the instance check leaves for the engine that is created next: the application it had to
+// make and the listening instance.
+struct EngineStartState {
+    std::unique_ptr<OwnedApplication> application;
+    std::unique_ptr<SingleInstance> instance;
+};
+
+EngineStartState &engineStartState() {
+    static EngineStartState state;
+    return state;
+}
+
 // Runs the app inside the error reporter. The view exists when this returns, unless its creation
 // failed; only the report of such a failure may still be under way.
 BrantelApp *startApp(SentryService &reporter, const QStringList &arguments, QWidget *parent) {
@@ -79,10 +119,8 @@ struct BrantelPluginRegistrar {
 };
 
 struct BrantelEngine {
-    std::vector<std::string> argumentStorage;
-    std::vector<char *> argv;
-    int argc = 0;
-    std::unique_ptr<QApplication> ownedApplication;
+    std::unique_ptr<OwnedApplication> ownedApplication;
+    std::unique_ptr<SingleInstance> instance;
     std::shared_ptr<SentryService> reporter;
     QPointer<BrantelApp> view;
     FrameWatcher frameWatcher;
@@ -91,29 +129,44 @@ struct BrantelEngine {
 
 extern "C" {
 
+int BrantelEngineActivateRunningInstance(const BrantelEngineProject *project) {
+    EngineStartState &state = engineStartState();
+    if (!state.application)
+        state.application = makeApplicationIfMissing(project);
+    WindowsAppStorage::install();
+    auto instance =
+        std::make_unique<SingleInstance>(SingleInstance::nameFor(WindowsAppStorage::instance().appDataFolder()));
+    if (instance->claim() == SingleInstance::Role::first) {
+        state.instance = std::move(instance);
+        return 0;
+    }
+    if (project && project->argumentCount > 0)
+        std::cerr << "Brantel Mobile Vavuvizud is already running; the command-line options of this start "
+                     "are ignored."
+                  << std::endl;
+    instance.reset();
+    state.application.reset();
+    return 1;
+}
+
 BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *parentWindow,
                                    int width, int height) {
     auto engine = std::make_unique<BrantelEngine>();
+    EngineStartState &state = engineStartState();
+    engine->ownedApplication =
+        state.application ? std::move(state.application) : makeApplicationIfMissing(project);
+    engine->instance = std::move(state.instance);
     QStringList arguments;
-    engine->argumentStorage.emplace_back("brantel_mobile");
     if (project) {
-        for (int i = 0; i < project->argumentCount; ++i) {
-            const char *argument = project->arguments[i] ? project->arguments[i] : "";
-            engine->argumentStorage.emplace_back(argument);
-            arguments << QString::fromUtf8(argument);
-        }
+        for (int i = 0; i < project->argumentCount; ++i)
+            arguments << QString::fromUtf8(project->arguments[i] ? project->arguments[i] : "");
     }
-    for (auto &argument : engine->argumentStorage)
-        engine->argv.push_back(argument.data());
-    engine->argc = static_cast<int>(engine->argv.size());
 
-    if (!QCoreApplication::instance())
-        engine->ownedApplication = std::make_unique<QApplication>(engine->argc, engine->argv.data());
-
-    // Start-up order: the app-data folder before anything asks for a path, the version, then the
-    // app inside the error reporter.
+    // Start-up order: the app-data folder before anything asks for a path, the version, the log,
+    // then the app inside the error reporter.
     WindowsAppStorage::install();
     AppConfig::init();
+    startDiagnosticsLog(WindowsAppStorage::instance().appDataFolder());
     engine->reporter = std::make_shared<SentryService>(SentryOptions::fromBuild());
     QPointer<BrantelApp> created =
         startApp(*engine->reporter, arguments, hostParentWidget(parentWindow));
@@ -123,7 +176,12 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
         return nullptr;
     }
     embedInHost(*engine->view, parentWindow, width, height);
+    engine->view->enableDesktopTray(QSystemTrayIcon::isSystemTrayAvailable());
     engine->view->installEventFilter(&engine->frameWatcher);
+    if (engine->instance) {
+        QObject::connect(engine->instance.get(), &SingleInstance::activationRequested, engine->view,
+                         [view = engine->view] { bringHostWindowToFront(*view); });
+    }
     startDetached(removeOldDocumentsInBackground(), DetachedErrorHandler());
     return engine.release();
 }

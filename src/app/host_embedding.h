@@ -22,9 +22,22 @@ void *hostViewHandle(QWidget &view);
 void drawFrame(QWidget &view);
 
 // A message of the host's top-level window, offered before the host handles it. Returns true
-// when the view consumed it, with the window procedure's result in *result.
+// when the view consumed it, with the window procedure's result in *result. The user's close that
+// the app declines (it went to the notification area, or asks first) is consumed; a close sent by
+// another program is not the user's and always ends the program.
 bool handleHostMessage(QWidget &view, void *window, std::uint32_t message, std::uintptr_t wparam,
                        std::intptr_t lparam, std::intptr_t *result);
 
 // The system's set of fonts changed.
 void reloadSystemFonts(QWidget &view);
+
+// Another start of the program (or the notification area) asked for the window: the host's
+// top-level window comes to the front, shown when hidden and restored when minimised.
+void bringHostWindowToFront(QWidget &view);
+
+// The program keeps running in the notification area without its window.
+void hideHostWindow(QWidget &view);
+
+// Closes the host's top-level window as the user would, which ends the program. The app's root
+// view is asked first (BrantelApp::hostWindowCloseRequested) whenever the user closes it.
+void closeHostWindow(QWidget &view);

@@ -1,5 +1,7 @@
 #include "app/host_embedding.h"
 
+#include "app/brantel_app.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QVariant>
@@ -18,6 +20,8 @@
 namespace {
 
 HWND viewWindow(QWidget &view) { return reinterpret_cast<HWND>(view.winId()); }
+
+HWND hostWindow(QWidget &view) { return GetAncestor(viewWindow(view), GA_ROOT); }
 
 } // namespace
 
@@ -51,7 +55,7 @@ void drawFrame(QWidget &view) {
 }
 
 bool handleHostMessage(QWidget &view, void *, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam,
-                       std::intptr_t *) {
+                       std::intptr_t *result) {
     switch (message) {
     // Windows sends these only to top-level windows; Qt follows theme, colours, settings and
     // screens through them, so the view gets a copy. The host still handles them itself.
@@ -61,6 +65,17 @@ bool handleHostMessage(QWidget &view, void *, std::uint32_t message, std::uintpt
     case WM_DISPLAYCHANGE:
         SendMessageW(viewWindow(view), message, WPARAM(wparam), LPARAM(lparam));
         break;
+    // The user's close (the title bar's button, Alt+F4, the taskbar) comes as this command; a bare
+    // WM_CLOSE from another program (taskkill, an installer) or from the app itself ends the
+    // program without asking.
+    case WM_SYSCOMMAND:
+        if ((wparam & 0xFFF0) != SC_CLOSE)
+            break;
+        if (auto *app = qobject_cast<BrantelApp *>(&view); app && !app->hostWindowCloseRequested()) {
+            *result = 0;
+            return true;
+        }
+        break;
     }
     return false;
 }
@@ -68,4 +83,27 @@ bool handleHostMessage(QWidget &view, void *, std::uint32_t message, std::uintpt
 void reloadSystemFonts(QWidget &view) {
     QPlatformFontDatabase::repopulateFontDatabase();
     view.update();
+}
+
+void bringHostWindowToFront(QWidget &view) {
+    const HWND window = hostWindow(view);
+    if (!window)
+        return;
+    if (!IsWindowVisible(window))
+        ShowWindow(window, SW_SHOW);
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+}
+
+void hideHostWindow(QWidget &view) {
+    if (const HWND window = hostWindow(view))
+        ShowWindow(window, SW_HIDE);
+}
+
+void closeHostWindow(QWidget &view) {
+    // Posted: the host destroys the engine when its window goes, which must not happen inside
+    // the engine's own call.
+    if (const HWND window = hostWindow(view))
+        PostMessageW(window, WM_CLOSE, 0, 0);
 }

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-PreferenceFlag::PreferenceFlag(std::shared_ptr<AppDatabase> database, QString key)
-    : StateNotifier(false), m_database(std::move(database)), m_key(std::move(key)) {}
+PreferenceFlag::PreferenceFlag(std::shared_ptr<AppDatabase> database, QString key, bool initial)
+    : StateNotifier(initial), m_database(std::move(database)), m_key(std::move(key)) {}
 
 void PreferenceFlag::loadStoredValue() {
     startDetached(load(weak_from_this(), m_database, m_key), QStringLiteral("provider:") + m_key);
@@ -32,8 +32,8 @@ QCoro::Task<> PreferenceFlag::set(bool on) {
 
 namespace {
 
-std::shared_ptr<PreferenceFlag> preferenceFlagFor(Ref &ref, const char *key) {
-    auto flag = std::make_shared<PreferenceFlag>(ref.watch(appDatabaseProvider), QString::fromLatin1(key));
+std::shared_ptr<PreferenceFlag> preferenceFlagFor(Ref &ref, const char *key, bool initial = false) {
+    auto flag = std::make_shared<PreferenceFlag>(ref.watch(appDatabaseProvider), QString::fromLatin1(key), initial);
     flag->loadStoredValue();
     return flag;
 }
@@ -45,3 +45,10 @@ const StateNotifierProvider<PreferenceFlag, bool> calendarAllDayProvider{
 
 const StateNotifierProvider<PreferenceFlag, bool> phoneCallAutoCreateProvider{
     "phoneCallAutoCreateProvider", [](Ref &ref) { return preferenceFlagFor(ref, "activities.phonecallautocreate"); }};
+
+const StateNotifierProvider<PreferenceFlag, bool> keepInNotificationAreaProvider{
+    "keepInNotificationAreaProvider", [](Ref &ref) { return preferenceFlagFor(ref, "desktop.keepinnotificationarea", true); }};
+
+const StateNotifierProvider<PreferenceFlag, bool> notificationAreaNoticeShownProvider{
+    "notificationAreaNoticeShownProvider",
+    [](Ref &ref) { return preferenceFlagFor(ref, "desktop.notificationareanoticeshown"); }};

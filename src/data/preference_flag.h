@@ -1,7 +1,8 @@
 #pragma once
 
-// A yes/no preference of the user, kept in the configuration table as "1" or "0". It reads false
-// until the stored value has loaded; a choice made before the load ends wins over the stored one.
+// A yes/no preference of the user, kept in the configuration table as "1" or "0". It reads its
+// initial value until the stored one has loaded; a choice made before the load ends wins over the
+// stored one.
 
 #include "data/app_database.h"
 #include "platform/providers/providers.h"
@@ -14,7 +15,7 @@
 
 class PreferenceFlag : public StateNotifier<bool>, public std::enable_shared_from_this<PreferenceFlag> {
 public:
-    PreferenceFlag(std::shared_ptr<AppDatabase> database, QString key);
+    PreferenceFlag(std::shared_ptr<AppDatabase> database, QString key, bool initial = false);
 
     QString key() const { return m_key; }
 
@@ -36,3 +37,7 @@ private:
 extern const StateNotifierProvider<PreferenceFlag, bool> calendarAllDayProvider;
 // Whether a phone call from a contact creates a call activity at once.
 extern const StateNotifierProvider<PreferenceFlag, bool> phoneCallAutoCreateProvider;
+// Whether closing the window keeps the program running in the notification area (on by default).
+extern const StateNotifierProvider<PreferenceFlag, bool> keepInNotificationAreaProvider;
+// Whether the notice that the program keeps running in the notification area was shown once.
+extern const StateNotifierProvider<PreferenceFlag, bool> notificationAreaNoticeShownProvider;

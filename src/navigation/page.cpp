@@ -17,3 +17,6 @@ void Page::requestClose(std::optional<std::any> result, bool askFirst) {
     if (m_navigator)
         m_navigator->leave(this, std::move(result), askFirst);
 }
+
+// Out of line: reading the QPointer needs the complete Navigator, which the header only declares.
+Navigator *Page::navigator() const { return m_navigator; }

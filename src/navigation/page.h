@@ -34,7 +34,7 @@ public:
     void discard() { requestClose(std::nullopt, false); }
 
     // The navigator that shows the page; null before it is pushed and after it is removed.
-    Navigator *navigator() const { return m_navigator; }
+    Navigator *navigator() const;
 
 private:
     friend class Navigator;

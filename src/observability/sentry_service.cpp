@@ -7,6 +7,7 @@
 #include "observability/sentry_navigation_observer.h"
 #include "observability/sentry_transport.h"
 #include "platform/async/start_detached.h"
+#include "platform/diagnostics/diagnostics_log.h"
 #include "platform/http/network_http_client.h"
 
 #include <QDir>
@@ -78,10 +79,13 @@ QCoro::Task<> SentryService::run(std::function<QCoro::Task<>()> appRunner) {
 }
 
 QCoro::Task<> SentryService::reportError(std::exception_ptr error, QString hint, QString stack) {
-    if (!isEnabled())
-        return done();
     try {
-        QJsonObject event = exceptionEvent(describeError(error), stack, QStringLiteral("generic"), true);
+        const ErrorDescription description = describeError(error);
+        if (const std::shared_ptr<DiagnosticsLog> log = diagnosticsLog())
+            log->error(description.type, description.message);
+        if (!isEnabled())
+            return done();
+        QJsonObject event = exceptionEvent(description, stack, QStringLiteral("generic"), true);
         event.insert(QStringLiteral("tags"), QJsonObject{{QStringLiteral("hinweis"), hint}});
         return submit(completed(std::move(event)));
     } catch (...) {
@@ -90,9 +94,11 @@ QCoro::Task<> SentryService::reportError(std::exception_ptr error, QString hint,
 }
 
 QCoro::Task<> SentryService::reportServerError(QString message, QString requestType, QString responseCode) {
-    if (!isEnabled())
-        return done();
     try {
+        if (const std::shared_ptr<DiagnosticsLog> log = diagnosticsLog())
+            log->error(QStringLiteral("refusal %1 %2").arg(requestType, responseCode), message);
+        if (!isEnabled())
+            return done();
         QJsonObject event = messageEvent(message);
         event.insert(QStringLiteral("tags"), QJsonObject{{QStringLiteral("response_code"), responseCode},
                                                          {QStringLiteral("request_type"), requestType}});
@@ -105,6 +111,8 @@ QCoro::Task<> SentryService::reportServerError(QString message, QString requestT
 void SentryService::setUser(const QString &username) {
     if (username.isEmpty())
         return;
+    if (const std::shared_ptr<DiagnosticsLog> log = diagnosticsLog())
+        log->conceal(username);
     std::lock_guard lock(m_mutex);
     m_scope.user = username;
 }
@@ -113,6 +121,8 @@ void SentryService::setCustomerCode(const QString &code) {
     const QString trimmed = code.trimmed();
     if (trimmed.isEmpty())
         return;
+    if (const std::shared_ptr<DiagnosticsLog> log = diagnosticsLog())
+        log->conceal(trimmed);
     std::lock_guard lock(m_mutex);
     m_scope.tags.insert(QStringLiteral("customercode"), trimmed);
 }

@@ -2,9 +2,9 @@
 // colours with the balances, a month switch that keeps the old markings until the new month
 // arrives, the configured request kinds, and a request that shows as pending days once sent.
 
+#include "answer_faults.h"
 #include "app_fixture.h"
 
-#include "data/config_store.h"
 
 #include "features/awaytimes/away_time_day_line.h"
 #include "features/awaytimes/away_time_request_page.h"
@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,25 +36,18 @@ QDate workingDayFrom(int offset) {
 
 class AbsencesE2E : public AppFixture {
 protected:
-    void startAtAbsences(const char *user = "m.keller") {
+    void startAtAbsences(const char *user = "m.keller", bool keep = false,
+                         const std::function<void()> &beforeOpening = {}) {
         start();
-        logInThroughTheForm(user, false);
+        logInThroughTheForm(user, keep);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
+        if (beforeOpening)
+            beforeOpening();
         ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
         ASSERT_TRUE(openTab(QStringLiteral("away_times_nav")));
         tab = findIn<AwaytimesTab>(QStringLiteral("AwaytimesTab"));
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(waitUntil([&] { return !tab->isLoading(); }));
-    }
-
-    // The server's configuration, and with it the request kinds, arrives after the home page
-    // shows; "Actions" pressed before that rightly finds none.
-    bool configurationArrived() {
-        return waitUntil([&] {
-            QCoro::Task<ConfigStore> reading = app->container().read(configStoreProvider.future());
-            return testing_support::runTask(std::move(reading)).entries().contains(
-                QStringLiteral("zr.zrwkp.planotime.allownew"));
-        });
     }
 
     // Presses "Actions" and the dialog's button with that label.
@@ -187,6 +181,40 @@ TEST_F(AbsencesE2E, ASentRequestShowsAsPendingDaysAndARefusalKeepsTheInput) {
     EXPECT_EQ(sent->text("description"), "Familienfeier");
     tab->controller()->select(first);
     ASSERT_TRUE(waitUntil([&] { return tab->absenceOn(first).has_value() && tab->absenceOn(first.addDays(1)); }));
+}
+
+// The month failing in every way in turn: the message with its retry stays until a load goes
+// through.
+TEST_F(AbsencesE2E, EachFailedMonthKeepsItsMessageUntilARetryGoesThrough) {
+    transferStallLimit = std::chrono::milliseconds(1000);
+    const std::vector<AnswerFault> &faults = answerFaults();
+    faults.front().apply(sim.faults(), "GET_ZRWKP_AWAYTIMES");
+    startAtAbsences();
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(faults[i].name);
+        ASSERT_TRUE(waitUntil([&] { return !tab->isLoading(); }));
+        EXPECT_EQ(tab->messageText(), QStringLiteral("Abwesenheiten konnten nicht geladen werden."));
+        if (i + 1 < faults.size())
+            faults[i + 1].apply(sim.faults(), "GET_ZRWKP_AWAYTIMES");
+        QTest::mouseClick(findIn<QPushButton>(QStringLiteral("retryButton")), Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitUntil([&] { return tab->absenceOn(workingDayFrom(6)).has_value(); }));
+    EXPECT_TRUE(tab->messageText().isEmpty());
+}
+
+// A token that expired before the month loads: kept credentials log in again unseen, without
+// them the month fails with its message.
+TEST_F(AbsencesE2E, AnExpiredSessionLoadsTheMonthWithKeptCredentialsAndFailsWithoutThem) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        startAtAbsences("m.keller", keep, [&] { sim.faults().expireTokens("demo"); });
+        if (keep) {
+            EXPECT_TRUE(tab->absenceOn(workingDayFrom(6)).has_value());
+            EXPECT_TRUE(tab->messageText().isEmpty());
+        } else {
+            EXPECT_EQ(tab->messageText(), QStringLiteral("Abwesenheiten konnten nicht geladen werden."));
+        }
+    }
 }
 
 } // namespace

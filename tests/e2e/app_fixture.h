@@ -4,6 +4,7 @@
 // per test and one in-memory secure store that outlives restarts of the app within the test.
 
 #include "app/brantel_app.h"
+#include "data/config_store.h"
 #include "data/session_providers.h"
 #include "data/storage_providers.h"
 #include "features/login/login_screen.h"
@@ -24,6 +25,7 @@
 #include "platform/http/network_http_client.h"
 #include "ui_kit/components/app_input_field.h"
 #include "ui_kit/components/app_primary_button.h"
+#include "support/run_task.h"
 #include "ui_kit/components/app_snackbar.h"
 
 #include <QCheckBox>
@@ -33,6 +35,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -69,6 +72,8 @@ protected:
             container.overrideWith(transferStallLimitProvider, transferStallLimit);
             if (reporter)
                 container.overrideWith(sentryServiceProvider, reporter);
+            if (overrides)
+                overrides(container);
         });
         locations << app->currentLocation();
         QObject::connect(app.get(), &BrantelApp::locationChanged, app.get(),
@@ -118,6 +123,18 @@ protected:
     }
 
     // Fills the login form as a user types and presses the button.
+    // The server's configuration arrives after the home page shows; what the app decides from it
+    // (shifts, request kinds, adding entries) is asked only once the app holds it.
+    bool configurationArrived() {
+        return waitUntil([&] {
+            QCoro::Task<ConfigStore> reading = app->container().read(configStoreProvider.future());
+            const ConfigStore config = testing_support::runTask(std::move(reading));
+            const QStringList keys = config.entries().keys();
+            return std::any_of(keys.begin(), keys.end(),
+                               [](const QString &key) { return key.startsWith(QLatin1String("zr.")); });
+        });
+    }
+
     void logInThroughTheForm(const std::string &username, bool keep) {
         ASSERT_TRUE(reaches(QStringLiteral("/login")));
         LoginScreen *form = current<LoginScreen>();
@@ -239,6 +256,8 @@ protected:
         std::make_shared<SecureStore>(std::make_shared<InMemorySecureStorage>());
     std::unique_ptr<BrantelApp> app;
     QStringList locations;
+    // Further provider overrides of a test from the next start() (a launcher that records).
+    std::function<void(ProviderContainer &)> overrides;
     // The app-wide client's stall limit from the next start(); a time-out test shortens it, so
     // that a stalled request fails within a second instead of a minute.
     std::chrono::milliseconds transferStallLimit = NetworkHttpClient::defaultStallLimit;

@@ -1,14 +1,17 @@
 #include "app_fixture.h"
 
 #include "data/calendar_providers.h"
+#include "features/activities/activity_detail_page.h"
 #include "features/calendar/calendar_tab.h"
 #include "features/calendar/schedule_widget.h"
 #include "features/home/dashboard_view.h"
 #include "features/home/startseite_screen.h"
 #include "ui_kit/calendar/brantel_calendar.h"
 #include "ui_kit/calendar/brantel_calendar_controller.h"
+#include "ui_kit/components/app_form_text_field.h"
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/grid/app_grid_row.h"
+#include "ui_kit/lists/app_color_bar_row.h"
 
 #include "support/save_screen.h"
 
@@ -93,6 +96,47 @@ TEST_F(CalendarFlow, TheLastDaysLateAppointmentIsMarkedAndAGridDayOfANeighbourin
     EXPECT_EQ(sim.requestCount("GET_ZRWKP_ACTIVITIES"), loads + 1);
     EXPECT_TRUE(tab->isMarked(last));
     EXPECT_TRUE(subjects(tab->dayAppointments()).contains(QStringLiteral("Nachtinspektion Lüftung OP-Trakt")));
+}
+
+TEST_F(CalendarFlow, AnAppointmentEditedThroughItsPageShowsInTheReloadedMonth) {
+    logIn();
+    CalendarTab *tab = openCalendar();
+    ASSERT_NE(tab, nullptr);
+    const QDate month = tab->controller()->month();
+    // The first appointment of the month that the user may edit.
+    ActivityDetailPage *page = nullptr;
+    QDate day;
+    for (int offset = 0; offset < month.daysInMonth() && !page; ++offset) {
+        day = month.addDays(offset);
+        tab->controller()->select(day);
+        for (int i = 0; i < tab->dayAppointments().size() && !page; ++i) {
+            QList<AppColorBarRow *> tiles;
+            for (AppColorBarRow *tile : tab->dayBox()->findChildren<AppColorBarRow *>())
+                if (tile->isVisible())
+                    tiles << tile;
+            ASSERT_EQ(tiles.size(), tab->dayAppointments().size());
+            QTest::mouseClick(tiles.at(i), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return current<ActivityDetailPage>() != nullptr; }));
+            ActivityDetailPage *opened = current<ActivityDetailPage>();
+            ASSERT_TRUE(waitUntil([&] { return !opened->isLoading(); }));
+            if (opened->editButton()->isVisible()) {
+                page = opened;
+            } else {
+                opened->discard();
+                ASSERT_TRUE(waitUntil([&] { return current<ActivityDetailPage>() == nullptr; }));
+            }
+        }
+    }
+    ASSERT_NE(page, nullptr) << "the seed has an appointment of the user in this month";
+    page->editButton()->click();
+    ASSERT_TRUE(page->isEditing());
+    const QString subject = QStringLiteral("Im Kalender geändert");
+    page->subjectInput()->setText(subject);
+    page->saveButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return current<ActivityDetailPage>() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return subjects(tab->dayAppointments()).contains(subject); }));
+    EXPECT_EQ(tab->selectedDay(), day);
+    EXPECT_EQ(tab->controller()->month(), month);
 }
 
 TEST_F(CalendarFlow, AFailedLoadShowsTheGreyLineWithoutMarkersAndTheNextMonthChangeTriesAgain) {

@@ -2,6 +2,10 @@
 
 #include "data/service_providers.h"
 #include "features/service/check_instruction_view.h"
+#include "features/service/report_part_edit_page.h"
+#include "navigation/navigator.h"
+#include "navigation/router.h"
+#include "ui_kit/components/app_dropdown.h"
 #include "infrastructure/files/open_bytes_file.h"
 #include "ui_kit/components/app_snackbar.h"
 #include "ui_kit/components/app_text.h"
@@ -73,6 +77,27 @@ protected:
 
     AppText *text(const char *name) const { return view->findChild<AppText *>(QString::fromLatin1(name)); }
 
+    // Pushes the work part editor of a new part of the instruction job.
+    ReportPartEditPage *openPartEditor() {
+        const std::optional<Job> job = testing_support::runTask(
+            app->container().read(jobServiceProvider)->getJob4Service(instructionJobId));
+        auto *editor = new ReportPartEditPage(app->container(), Report{}, *job, QDate::currentDate(), std::nullopt);
+        editorResult.emplace(app->router().navigator().push<bool>(editor));
+        return editor;
+    }
+
+    // Chooses the instruction of that name in the editor as the user does, and waits for its
+    // documents.
+    bool chooseInstruction(ReportPartEditPage *editor, const QString &name) {
+        for (int i = 0; i < instructions.size(); ++i) {
+            if (instructions.at(i).name == name) {
+                editor->instructionField()->setValue(i);
+                emit editor->instructionField()->valueChosen(i);
+            }
+        }
+        return waitUntil([&] { return !editor->instructionView()->isLoading(); });
+    }
+
     QString hostSnackbar() {
         waitUntil([&] { return !host.findChildren<SnackbarView *>().isEmpty(); }, 10000);
         const QList<SnackbarView *> shown = host.findChildren<SnackbarView *>();
@@ -92,6 +117,7 @@ protected:
     }
 
     std::shared_ptr<RecordingFileOpener> opener = std::make_shared<RecordingFileOpener>();
+    std::optional<QCoro::Task<std::optional<bool>>> editorResult;
     QList<CheckInstruction> instructions;
     QWidget host;
     CheckInstructionView *view = nullptr;
@@ -167,6 +193,30 @@ TEST_F(CheckInstructionFlow, OpensADocumentUnderItsSafeNameAndRefusesWhatCannotB
     EXPECT_EQ(opener->opened.size(), 1);
 }
 
+TEST_F(CheckInstructionFlow, TheWorkPartEditorShowsTheChosenInstructionsDocumentsAndOpensThem) {
+    ReportPartEditPage *editor = openPartEditor();
+    ASSERT_NE(editor->instructionField(), nullptr);
+    CheckInstructionView *shown = editor->instructionView();
+    ASSERT_TRUE(chooseInstruction(editor, QStringLiteral("PA-4711-03")));
+    QStringList names;
+    for (const AppListRow *row : shown->fileRows())
+        names << row->content().title;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Grenzmuster GT-4711.pdf"),
+                                  QStringLiteral("PA-4711-03 Prüfanweisung.pdf")}));
+
+    AppListRow *row = shown->fileRows().last();
+    row->setFocus();
+    QTest::keyClick(row, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shown->openingFileGuid().isEmpty() && !opener->opened.isEmpty(); }));
+    EXPECT_EQ(QFileInfo(opener->opened.first()).fileName(), QStringLiteral("PA-4711-03 Prüfanweisung.pdf"));
+
+    ASSERT_TRUE(chooseInstruction(editor, QStringLiteral("AA-NA-01")));
+    EXPECT_TRUE(shown->fileRows().isEmpty());
+    editor->instructionField()->setValue(-1);
+    emit editor->instructionField()->valueChosen(-1);
+    EXPECT_FALSE(shown->instruction().has_value());
+}
+
 } // namespace
 
 namespace {
@@ -182,6 +232,19 @@ TEST_F(CheckInstructionScreenshot, Documents) {
         view->setInstruction(instructionJobId, instruction(QStringLiteral("PA-4711-03")));
         ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }));
         testing_support::saveScreen(&host, QStringLiteral("check_instruction_documents"));
+    }
+    ActiveLanguage::instance().set(QStringLiteral("de"));
+}
+
+TEST_F(CheckInstructionScreenshot, PartEditorDocuments) {
+    if (!testing_support::screensWanted())
+        GTEST_SKIP() << "BRANTEL_SCREENS_DIR is not set";
+    ReportPartEditPage *editor = openPartEditor();
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
+        ActiveLanguage::instance().set(language);
+        ASSERT_TRUE(chooseInstruction(editor, QStringLiteral("PA-4711-03")));
+        // The documents sit below the part and instruction fields, near the top of the form.
+        testing_support::saveScreen(app.get(), QStringLiteral("part_editor_documents"));
     }
     ActiveLanguage::instance().set(QStringLiteral("de"));
 }

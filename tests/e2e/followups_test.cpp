@@ -2,6 +2,7 @@
 // the system's opener with exactly the server's bytes, confirmed as read or signed; refused
 // types are never written; every failure leaves the page as it was and can be retried.
 
+#include "answer_faults.h"
 #include "app_fixture.h"
 
 #include "data/followup_providers.h"
@@ -50,9 +51,9 @@ protected:
         AppFixture::TearDown();
     }
 
-    void startAtDocuments() {
+    void startAtDocuments(bool keep = false) {
         start();
-        logInThroughTheForm("m.keller", false);
+        logInThroughTheForm("m.keller", keep);
         ASSERT_TRUE(reaches(QStringLiteral("/")));
         ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
         ASSERT_TRUE(openTab(QStringLiteral("documents")));
@@ -184,25 +185,6 @@ TEST_F(FollowupsE2E, DangerousTypesAreNeitherWrittenNorConfirmableAndNamesAreCle
     EXPECT_EQ(QFileInfo(opener->paths.last()).fileName(), QStringLiteral("Notfallnummern")) << "no extension added";
 }
 
-// One failing answer of each kind, applied once to the request at hand.
-struct FollowupFault {
-    const char *name;
-    std::function<void(planocloud::FaultSwitches &, const std::string &)> apply;
-};
-
-const std::vector<FollowupFault> &followupFaults() {
-    static const std::vector<FollowupFault> faults = {
-        {"refusal", [](planocloud::FaultSwitches &f, const std::string &t) { f.failRequest("demo", t, "500", "Fehler", 1); }},
-        {"locked", [](planocloud::FaultSwitches &f, const std::string &t) { f.failRequest("demo", t, "423", "Gesperrt", 1); }},
-        {"http 500", [](planocloud::FaultSwitches &f, const std::string &t) { f.httpStatus("demo", t, 500, 1); }},
-        {"malformed", [](planocloud::FaultSwitches &f, const std::string &t) { f.malformedXml("demo", t, 1); }},
-        {"time-out", [](planocloud::FaultSwitches &f, const std::string &t) {
-             f.delay("demo", t, std::chrono::milliseconds(3000), 1);
-         }},
-    };
-    return faults;
-}
-
 TEST_F(FollowupsE2E, FailedDownloadsAndConfirmationsKeepThePageAndCanBeRepeated) {
     transferStallLimit = std::chrono::milliseconds(1000);
     startAtDocuments();
@@ -211,7 +193,7 @@ TEST_F(FollowupsE2E, FailedDownloadsAndConfirmationsKeepThePageAndCanBeRepeated)
     ASSERT_NE(page, nullptr);
 
     bool firstMessage = true;
-    for (const FollowupFault &fault : followupFaults()) {
+    for (const AnswerFault &fault : answerFaults()) {
         SCOPED_TRACE(fault.name);
         fault.apply(sim.faults(), "GET_ZRWKP_FOLLOWUPITEM");
         pressOpen(page);
@@ -225,11 +207,11 @@ TEST_F(FollowupsE2E, FailedDownloadsAndConfirmationsKeepThePageAndCanBeRepeated)
     pressOpen(page);
     ASSERT_TRUE(page->isOpened()) << "the download works again";
 
-    std::vector<FollowupFault> confirmFaults = followupFaults();
+    std::vector<AnswerFault> confirmFaults = answerFaults();
     confirmFaults.push_back({"confirmed elsewhere", [](planocloud::FaultSwitches &f, const std::string &t) {
                                  f.failRequest("demo", t, "409", "Schon bestätigt", 1);
                              }});
-    for (const FollowupFault &fault : confirmFaults) {
+    for (const AnswerFault &fault : confirmFaults) {
         SCOPED_TRACE(fault.name);
         fault.apply(sim.faults(), "SET_ZRWKP_FOLLOWUPITEM");
         QTest::mouseClick(page->confirmReadButton(), Qt::LeftButton);
@@ -257,6 +239,76 @@ TEST_F(FollowupsE2E, AFailedListShowsItsMessageAndLoadsAgain) {
     EXPECT_NE(tab->card()->placeholderText(), QStringLiteral("Keine Dokumente."));
     tab->reload();
     ASSERT_TRUE(waitUntil([&] { return !tab->card()->shownItems().isEmpty(); }));
+}
+
+// The card's and the tab's list, failing in every way in turn: the message stays, nothing else
+// changes, and the next load that goes through shows the items.
+TEST_F(FollowupsE2E, EachFailedListKeepsItsMessageUntilALoadGoesThrough) {
+    transferStallLimit = std::chrono::milliseconds(1000);
+    const char *cardList = "GET_ZRWKP_FOLLOWUPLIST";
+    FollowupWidget *card = nullptr;
+    for (const AnswerFault &fault : answerFaults()) {
+        SCOPED_TRACE(fault.name);
+        const int before = sim.requestCount(cardList);
+        fault.apply(sim.faults(), cardList);
+        if (!card) {
+            start();
+            logInThroughTheForm("m.keller", false);
+            ASSERT_TRUE(reaches(QStringLiteral("/")));
+            card = findIn<FollowupWidget>(QStringLiteral("followUpCard"));
+            ASSERT_NE(card, nullptr);
+        } else {
+            app->container().invalidate(followupListProvider);
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return sim.requestCount(cardList) > before && !app->container().read(followupListProvider).isLoading();
+        }));
+        EXPECT_EQ(card->messageText(), QStringLiteral("Follow-ups konnten nicht geladen werden."));
+        EXPECT_TRUE(card->rowTitles().isEmpty());
+    }
+    app->container().invalidate(followupListProvider);
+    ASSERT_TRUE(waitUntil([&] { return !card->rowTitles().isEmpty(); }));
+
+    const char *tabList = "GET_ZRWKP_FOLLOWUPLISTFILES";
+    ASSERT_TRUE(openSection(QStringLiteral("business_cockpit")));
+    for (const AnswerFault &fault : answerFaults()) {
+        SCOPED_TRACE(fault.name);
+        const int before = sim.requestCount(tabList);
+        fault.apply(sim.faults(), tabList);
+        if (!tab) {
+            ASSERT_TRUE(openTab(QStringLiteral("documents")));
+            tab = findIn<DocumentsTab>(QStringLiteral("DocumentsTab"));
+            ASSERT_NE(tab, nullptr);
+        } else {
+            tab->reload();
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return sim.requestCount(tabList) > before && !app->container().read(documentsProvider).isLoading();
+        }));
+        EXPECT_EQ(tab->card()->placeholderText(), QStringLiteral("Konnte nicht geladen werden."));
+        EXPECT_TRUE(tab->card()->shownItems().isEmpty());
+    }
+    tab->reload();
+    ASSERT_TRUE(waitUntil([&] { return !tab->card()->shownItems().isEmpty(); }));
+}
+
+// An expired token while a document opens: kept credentials log in again unseen and the file
+// opens; without them the download fails with its message and the page stays.
+TEST_F(FollowupsE2E, AnExpiredSessionOpensTheDocumentWithKeptCredentialsAndFailsWithoutThem) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        startAtDocuments(keep);
+        FollowupDetailPage *page = openDocument(QStringLiteral("Betriebsanweisung Druckluftanlagen"));
+        ASSERT_NE(page, nullptr);
+        sim.faults().expireTokens("demo");
+        pressOpen(page);
+        EXPECT_EQ(page->isOpened(), keep);
+        EXPECT_EQ(current<FollowupDetailPage>(), page);
+        if (!keep) {
+            EXPECT_EQ(waitForSnackbar(), QStringLiteral("Datei konnte nicht geladen werden."));
+        }
+    }
+    EXPECT_EQ(opener->paths.size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "answer_faults.h"
 #include "app_fixture.h"
 
 #include "data/contact_providers.h"
+#include "data/sales_providers.h"
 #include "features/jobs/job_contact_row.h"
 #include "features/jobs/job_detail_page.h"
 #include "features/jobs/sales_jobs_tab.h"
@@ -23,6 +25,9 @@
 #include <QToolButton>
 
 namespace {
+
+using app_testing::AnswerFault;
+using app_testing::answerFaults;
 
 class SalesScreensE2E : public app_testing::AppFixture {
 protected:
@@ -195,6 +200,74 @@ TEST_F(SalesScreensE2E, AFailedSearchShowsItsMessageAndSubmittingAgainReloads) {
         QTest::keyClick(jobs->filter()->searchRow()->lineEdit(), Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return jobs->showsRows(); })) << kind;
     }
+}
+
+TEST_F(SalesScreensE2E, EachFailedListLoadOrSearchKeepsTheTermAndSubmittingAgainReloads) {
+    transferStallLimit = std::chrono::milliseconds(1000);
+    openSalesTab("opportunities");
+    auto *opportunities = findIn<OpportunitiesTab>(QStringLiteral("OpportunitiesTab"));
+    ASSERT_NE(opportunities, nullptr);
+    for (const AnswerFault &fault : answerFaults()) {
+        SCOPED_TRACE(fault.name);
+        // A blank search lets the list go, so that the next one loads it.
+        searchFor(opportunities->filter(), QString());
+        fault.apply(sim.faults(), "GET_ZRWKP_OPPORTUNITYLIST");
+        searchFor(opportunities->filter(), QStringLiteral("wartung"));
+        ASSERT_TRUE(waitUntil([&] {
+            return opportunities->messageText() == "Verkaufschancen konnten nicht geladen werden.";
+        }));
+        EXPECT_EQ(opportunities->filter()->text(), "wartung");
+        QTest::keyClick(opportunities->filter()->searchRow()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return opportunities->showsRows(); }));
+    }
+
+    ASSERT_TRUE(openTab(QStringLiteral("offers")));
+    auto *offers = findIn<SalesOffersTab>(QStringLiteral("SalesOffersTab"));
+    ASSERT_NE(offers, nullptr);
+    for (const AnswerFault &fault : answerFaults()) {
+        SCOPED_TRACE(fault.name);
+        fault.apply(sim.faults(), "GET_ZRWKP_JOBS4SALES");
+        searchFor(offers->filter(), QStringLiteral("Kessler"));
+        ASSERT_TRUE(waitUntil([&] { return offers->messageText() == "Suche fehlgeschlagen."; }));
+        EXPECT_EQ(offers->filter()->text(), "Kessler");
+        QTest::keyClick(offers->filter()->searchRow()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return offers->showsRows(); }));
+    }
+}
+
+// An expired token: with kept credentials the app logs in again unseen and the search goes
+// through; without them the search fails with its message and the term stays. Kept credentials
+// last, since they would log the restarted app in by themselves.
+TEST_F(SalesScreensE2E, AnExpiredSessionSearchesOnWithKeptCredentialsAndFailsWithoutThem) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        start();
+        logInThroughTheForm("m.keller", keep);
+        ASSERT_TRUE(reaches(QStringLiteral("/")));
+        openSalesTab("jobs_nav");
+        auto *jobs = findIn<SalesJobsTab>(QStringLiteral("SalesJobsTab"));
+        ASSERT_NE(jobs, nullptr);
+        sim.faults().expireTokens("demo");
+        searchFor(jobs->filter(), QStringLiteral("Prüfung"));
+        if (keep) {
+            ASSERT_TRUE(waitUntil([&] { return jobs->showsRows(); }));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return jobs->messageText() == "Suche fehlgeschlagen."; }));
+            EXPECT_EQ(jobs->filter()->text(), "Prüfung");
+        }
+    }
+}
+
+TEST_F(SalesScreensE2E, ASearchOfTwoThousandCharactersGoesOutUnchanged) {
+    openSalesTab("jobs_nav");
+    auto *jobs = findIn<SalesJobsTab>(QStringLiteral("SalesJobsTab"));
+    ASSERT_NE(jobs, nullptr);
+    const QString term = QStringLiteral("Prüfung-").repeated(250);
+    ASSERT_EQ(term.size(), 2000);
+    searchFor(jobs->filter(), term);
+    ASSERT_TRUE(waitUntil([&] { return jobs->messageText() == "Keine Treffer."; }));
+    EXPECT_EQ(QString::fromStdString(sim.lastRequest("GET_ZRWKP_JOBS4SALES")->text("filter")), term);
+    EXPECT_EQ(jobs->filter()->text(), term);
 }
 
 } // namespace

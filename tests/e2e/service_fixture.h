@@ -41,7 +41,7 @@ public:
     ServiceJobsTab *openJobs(const std::string &user = "m.keller", bool keep = false) {
         start();
         logInThroughTheForm(user, keep);
-        if (!reaches(QStringLiteral("/")))
+        if (!reaches(QStringLiteral("/")) || !configurationArrived())
             return nullptr;
         // Who keeps the login data is recommended an app lock once; declined here.
         if (keep && waitUntil([&] { return overlay() != nullptr; }, 5000))

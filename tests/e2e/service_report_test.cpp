@@ -27,7 +27,8 @@ TEST_F(ServiceFixture, TheStoredReportShowsItsHeadingAndRowsInBothLanguages) {
     EXPECT_EQ(row(0).iconColor, QColor(0x6FBF4F));
     EXPECT_EQ(row(1).subtitleLines, (QStringList{"Geprüft: 4 · OK: 3 · Gesperrt: 1"}));
     EXPECT_EQ(row(1).iconColor, QColor(0xC62828));
-    EXPECT_EQ(findIn<QToolButton>(QStringLiteral("Kontakt öffnen")), nullptr);
+    // The job names its client: the report offers the client's contact page.
+    EXPECT_NE(findIn<QToolButton>(QStringLiteral("Kontakt öffnen")), nullptr);
 
     ActiveLanguage::instance().set(QStringLiteral("en"));
     EXPECT_EQ(page->heading()->text(),

@@ -8,7 +8,13 @@
 
 namespace {
 
-MaterialIcon activityRowIcon(qint64 typeKey) {
+QCoro::Task<> openActivityFromRow(AppListRow *row, ProviderContainer *container, Activity activity) {
+    co_await pushFrom<bool>(row, new ActivityDetailPage(*container, std::move(activity)));
+}
+
+} // namespace
+
+MaterialIcon activityTypeIcon(qint64 typeKey) {
     switch (typeKey) {
     case 1:
         return MaterialIcons::note;
@@ -32,12 +38,6 @@ MaterialIcon activityRowIcon(qint64 typeKey) {
     }
 }
 
-QCoro::Task<> openActivityFromRow(AppListRow *row, ProviderContainer *container, Activity activity) {
-    co_await pushFrom<bool>(row, new ActivityDetailPage(*container, std::move(activity)));
-}
-
-} // namespace
-
 AppListRowContent activityRowContent(const Activity &activity, std::optional<MaterialIcon> icon) {
     QStringList parts;
     for (const QString &part : {ownerAsFrom(activity), date1ToDate2Readable(activity)}) {
@@ -47,7 +47,7 @@ AppListRowContent activityRowContent(const Activity &activity, std::optional<Mat
     QStringList lines;
     if (!parts.isEmpty())
         lines << parts.join(QStringLiteral(" · "));
-    return AppListRowContent(icon.value_or(activityRowIcon(activity.activityType.key)), std::nullopt,
+    return AppListRowContent(icon.value_or(activityTypeIcon(activity.activityType.key)), std::nullopt,
                              activityListTitle(activity), lines);
 }
 

@@ -10,6 +10,9 @@
 
 #include <optional>
 
+// The icon of an activity type by its number; an empty circle for a number the app does not know.
+MaterialIcon activityTypeIcon(qint64 typeKey);
+
 AppListRowContent activityRowContent(const Activity &activity, std::optional<MaterialIcon> icon = std::nullopt);
 AppListRow *activityRow(ProviderContainer &container, const Activity &activity,
                         std::optional<MaterialIcon> icon = std::nullopt);

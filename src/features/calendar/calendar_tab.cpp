@@ -5,6 +5,7 @@
 #include "features/calendar/appointment_opening.h"
 #include "l10n/l10n.h"
 #include "models/clock.h"
+#include "platform/async/future.h"
 #include "platform/async/object_guard.h"
 #include "platform/async/start_detached.h"
 #include "ui_kit/calendar/brantel_calendar.h"
@@ -17,20 +18,13 @@
 #include "ui_kit/support/debug_name.h"
 
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// "09:00 – 10:30", the start alone without an end, nothing without a start.
-QString calendarTileTime(const Activity &appointment) {
-    const std::optional<QDateTime> start = appointment.date1Value();
-    if (!start)
-        return QString();
-    QString time = start->toString(QStringLiteral("HH:mm"));
-    if (const std::optional<QDateTime> end = appointment.date2Value())
-        time += QStringLiteral(" \u2013 ") + end->toString(QStringLiteral("HH:mm"));
-    return time;
-}
+// Tiles made in one turn of the event loop.
+constexpr qsizetype calendarTileBatch = 24;
 
 } // namespace
 
@@ -104,10 +98,33 @@ void CalendarTab::followController() {
 }
 
 void CalendarTab::showAppointments(const AsyncValue<QList<Activity>> &value) {
-    m_loading = value.isLoading();
-    const bool failed = !m_loading && value.hasError();
-    m_days = m_loading || failed ? AppointmentDays() : AppointmentDays(value.value());
-    m_progress->setVisible(m_loading);
+    const quint64 arrival = ++m_arrival;
+    if (value.isLoading() || value.hasError()) {
+        showDays(AppointmentDays(), value.isLoading(), !value.isLoading());
+        return;
+    }
+    // Reading the dates of a full month takes longer than a frame: they are sorted into days off
+    // the UI thread while the progress line shows.
+    m_loading = true;
+    m_progress->setVisible(true);
+    startDetached(sortIntoDays(value.value(), arrival), QStringLiteral("calendar/sortIntoDays"));
+}
+
+QCoro::Task<> CalendarTab::sortIntoDays(QList<Activity> appointments, quint64 arrival) {
+    const ObjectGuard guard(this);
+    // The job and its task are named locals: GCC 12 can destroy a temporary of an awaited
+    // expression twice, which here released the month's list under its provider.
+    auto job = [appointments = std::move(appointments)] { return AppointmentDays(appointments); };
+    QCoro::Task<AppointmentDays> sorting = runConcurrent(std::move(job));
+    AppointmentDays days = co_await sorting;
+    if (guard && arrival == m_arrival)
+        showDays(std::move(days), false, false);
+}
+
+void CalendarTab::showDays(AppointmentDays days, bool loading, bool failed) {
+    m_days = std::move(days);
+    m_loading = loading;
+    m_progress->setVisible(loading);
     m_failure->setVisible(failed);
     m_calendar->update();
     showDay();
@@ -117,26 +134,46 @@ void CalendarTab::showDay() {
     const QDate day = selectedDay();
     m_dayBox->setTitle(ActiveLanguage::instance().locale().toString(day, tr("dddd, MMMM d, yyyy")));
     m_dayAppointments = m_days.on(day);
-
+    m_dayTimes = m_days.timesOn(day);
     m_noEntries->setText(tr("No entries available on this day"));
     m_noEntries->setVisible(m_dayAppointments.isEmpty());
-    for (qsizetype i = 0; i < m_dayAppointments.size(); ++i) {
-        const Activity &appointment = m_dayAppointments.at(i);
-        const QString subject = appointment.subject.isEmpty() ? tr("(no subject)") : appointment.subject;
+    for (qsizetype i = m_dayAppointments.size(); i < m_tiles.size(); ++i)
+        m_tiles.at(i)->hide();
+    m_tilesFilled = 0;
+    ++m_dayFill;
+    fillTiles();
+}
+
+void CalendarTab::fillTiles() {
+    // A tile is a widget, and a busy day holds hundreds: the missing ones are made a batch per
+    // turn of the event loop, so that choosing the day never stalls the window.
+    qsizetype made = 0;
+    while (m_tilesFilled < m_dayAppointments.size()) {
+        const qsizetype i = m_tilesFilled;
         if (i == m_tiles.size()) {
+            if (made == calendarTileBatch) {
+                const quint64 fill = m_dayFill;
+                QTimer::singleShot(0, this, [this, fill] {
+                    if (fill == m_dayFill)
+                        fillTiles();
+                });
+                return;
+            }
             auto *tile = new AppColorBarRow(QColor(), QString(), QString());
             m_tiles << tile;
             m_dayRows->addWidget(tile);
+            ++made;
         }
+        const Activity &appointment = m_dayAppointments.at(i);
+        const QString subject = appointment.subject.isEmpty() ? tr("(no subject)") : appointment.subject;
         AppColorBarRow *tile = m_tiles.at(i);
-        tile->setContent(appointment.activityCategory.color(), calendarTileTime(appointment), subject);
+        tile->setContent(appointment.activityCategory.color(), m_dayTimes.at(i), subject);
         tile->setOnTap([this, appointment] {
             startDetached(open(appointment), QStringLiteral("calendar/openAppointment"));
         });
         tile->show();
+        ++m_tilesFilled;
     }
-    for (qsizetype i = m_dayAppointments.size(); i < m_tiles.size(); ++i)
-        m_tiles.at(i)->hide();
 }
 
 QCoro::Task<> CalendarTab::open(Activity appointment) {

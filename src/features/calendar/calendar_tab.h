@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -48,7 +49,10 @@ public:
 private:
     void followController();
     void showAppointments(const AsyncValue<QList<Activity>> &value);
+    QCoro::Task<> sortIntoDays(QList<Activity> appointments, quint64 arrival);
+    void showDays(AppointmentDays days, bool loading, bool failed);
     void showDay();
+    void fillTiles();
     QCoro::Task<> open(Activity appointment);
 
     ProviderContainer &m_container;
@@ -65,5 +69,11 @@ private:
     QList<AppColorBarRow *> m_tiles;
     AppointmentDays m_days;
     QList<Activity> m_dayAppointments;
+    QStringList m_dayTimes;
+    // How many of the day's tiles hold their appointment, and which filling of tiles is current.
+    qsizetype m_tilesFilled = 0;
+    quint64 m_dayFill = 0;
     bool m_loading = false;
+    // Counts the values that arrived, so that days sorted for an older one are dropped.
+    quint64 m_arrival = 0;
 };

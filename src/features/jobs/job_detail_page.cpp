@@ -13,7 +13,6 @@
 #include "ui_kit/theme/material_icons.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,20 +54,8 @@ JobDetailPage::JobDetailPage(ProviderContainer &container, Job job, QWidget *par
     auto *lines = new QVBoxLayout(cardBody);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(6);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(12);
-    head->addWidget(new IconLabel(j.isOffer() ? MaterialIcons::description : MaterialIcons::work, 32,
-                                  BrantelColors::accent),
-                    0, Qt::AlignTop);
-    auto *headTexts = new QVBoxLayout;
-    headTexts->setSpacing(2);
-    if (!j.number().trimmed().isEmpty()) {
-        auto *number = new AppText(j.number());
-        QFont font = number->font();
-        font.setBold(true);
-        number->setFont(font);
-        headTexts->addWidget(number);
-    }
+    QVBoxLayout *headTexts =
+        addSalesDetailHead(lines, j.isOffer() ? MaterialIcons::description : MaterialIcons::work, j.number());
     auto *kind = new AppText(QString(), AppTextVariant::light);
     retranslateWith(this, [kind, j] { kind->setText(objectBaseTypeReadable(j)); });
     headTexts->addWidget(kind);
@@ -80,8 +67,6 @@ JobDetailPage::JobDetailPage(ProviderContainer &container, Job job, QWidget *par
         title->setFont(font);
         headTexts->addWidget(title);
     }
-    head->addLayout(headTexts, 1);
-    lines->addLayout(head);
     if (j.hasWorkflowState())
         lines->addWidget(jobDetailInfoLine(this, MaterialIcons::flag, [] { return tr("Status"); }, j.workflowStateName));
     lines->addSpacing(6);
@@ -112,26 +97,9 @@ JobDetailPage::JobDetailPage(ProviderContainer &container, Job job, QWidget *par
                  {j.locationPersonGuid, [] { return tr("Contact person"); },
                   [j] { return locationPersonNameReadable(j); }}});
 
-    m_card = new AppContainerWithTitle(QString(), cardBody);
-    m_card->setMaximumWidth(900);
-    m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(12, 12, 12, 12);
-    // Up to its maximum width on the left; the rest of the row stays empty.
-    auto *limited = new QHBoxLayout;
-    limited->addWidget(m_card, 1);
-    limited->addStretch(0);
-    contentLayout->addLayout(limited);
-    contentLayout->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-
-    const SalesPageFrame frame = buildSalesPageFrame(this, scroll);
+    const SalesPageFrame frame = buildSalesDetailFrame(this, container, cardBody);
     m_scaffold = frame.scaffold;
-    followPlanoTimeRight(this, container, m_scaffold);
+    m_card = frame.card;
     setFocusProxy(frame.back);
     retranslateWith(this, [this] { retranslate(); });
 }

@@ -98,19 +98,7 @@ OfferWizardPage::OfferWizardPage(ProviderContainer &container, Contact contact, 
     m_rowsLayout->setSpacing(0);
     form->addLayout(m_rowsLayout);
     form->addWidget(m_noPositions);
-    auto *content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    // Up to its maximum width on the left; the rest of the row stays empty.
-    auto *limited = new QHBoxLayout;
-    limited->addWidget(m_form, 1);
-    limited->addStretch(0);
-    contentLayout->addLayout(limited);
-    contentLayout->addStretch(1);
-    m_form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidget(content);
+    placeInSalesPageScroll(m_scroll, m_form, 0);
     m_state->addWidget(m_spinner);
     m_state->addWidget(m_failure);
     m_state->addWidget(m_scroll);
@@ -272,8 +260,14 @@ void OfferWizardPage::rebuildRows() {
 }
 
 void OfferWizardPage::reformatPrices() {
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        m_rows.at(i)->priceField()->setText(displayedPrice(m_positions.at(i).value1));
+    // Only fields whose text differs: setting a text lays the field out again, and an offer
+    // may hold hundreds of positions.
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        AppFormTextField *field = m_rows.at(i)->priceField();
+        const QString formatted = displayedPrice(m_positions.at(i).value1);
+        if (field->text() != formatted)
+            field->setText(formatted);
+    }
 }
 
 void OfferWizardPage::editPrice(OfferPositionRow *row, const QString &text) {
@@ -292,7 +286,7 @@ void OfferWizardPage::removePosition(int index) {
     row->deleteLater();
     reformatPrices();
     updatePositionsHeading();
-    updateTabOrder();
+    // The tab order stays as it was: the hidden row is skipped and leaves the chain when deleted.
     if (index < m_rows.size())
         m_rows.at(index)->priceField()->setFocus(Qt::TabFocusReason);
     else if (index > 0)

@@ -15,11 +15,8 @@
 #include <qcoro/qcorotask.h>
 
 class AppDataGrid;
-class AppLoading;
-class AppMessage;
-class AppSearchListPanel;
-class QStackedWidget;
 class SalesFilterHeader;
+class SalesSearchFrame;
 
 class OpportunitiesTab : public QWidget, public Reloadable {
     Q_OBJECT
@@ -28,8 +25,8 @@ public:
 
     void reload() override;
 
-    SalesFilterHeader *filter() const { return m_filter; }
-    AppDataGrid *grid() const { return m_grid; }
+    SalesFilterHeader *filter() const;
+    AppDataGrid *grid() const;
     // The rows shown, in their order.
     const QList<Opportunity> &shownOpportunities() const { return m_shown; }
     bool showsLoading() const;
@@ -47,14 +44,7 @@ private:
     QCoro::Task<> open(Opportunity opportunity);
 
     ProviderContainer &m_container;
-    SalesFilterHeader *m_filter;
-    AppSearchListPanel *m_panel;
-    QStackedWidget *m_state;
-    AppMessage *m_hint;
-    AppLoading *m_loading;
-    AppMessage *m_failure;
-    AppMessage *m_empty;
-    AppDataGrid *m_grid;
+    SalesSearchFrame *m_frame;
     QString m_applied;
     qint64 m_selectedState;
     ProviderSubscription m_subscription;

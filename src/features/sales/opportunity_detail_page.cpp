@@ -1,5 +1,6 @@
 #include "features/sales/opportunity_detail_page.h"
 
+#include "features/jobs/contact_opener.h"
 #include "features/sales/opportunity_edit_page.h"
 #include "features/sales/sales_page_frame.h"
 #include "l10n/l10n.h"
@@ -8,15 +9,12 @@
 #include "platform/async/start_detached.h"
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/components/app_scaffold.h"
+#include "ui_kit/components/app_secondary_button.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
-#include "ui_kit/components/icon_label.h"
 #include "ui_kit/support/debug_name.h"
-#include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,14 +30,6 @@ AppText *opportunityDetailText(QWidget *owner, std::function<QString()> text,
     return label;
 }
 
-AppText *opportunityDetailBold(const QString &text) {
-    auto *label = new AppText(text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Opportunity opportunity, QWidget *parent)
@@ -50,20 +40,12 @@ OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Oppor
     auto *lines = new QVBoxLayout(cardBody);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(12);
-    head->addWidget(new IconLabel(MaterialIcons::business, 32, BrantelColors::accent), 0, Qt::AlignTop);
-    auto *headTexts = new QVBoxLayout;
-    headTexts->setSpacing(2);
-    if (!o.number.trimmed().isEmpty())
-        headTexts->addWidget(opportunityDetailBold(o.number));
+    QVBoxLayout *headTexts = addSalesDetailHead(lines, MaterialIcons::business, o.number);
     headTexts->addWidget(opportunityDetailText(this, [o] {
         return o.subject.trimmed().isEmpty() ? tr("No title") : o.subject;
     }));
     if (!o.workflowStateName.trimmed().isEmpty())
         headTexts->addWidget(new AppText(o.workflowStateName, AppTextVariant::light));
-    head->addLayout(headTexts, 1);
-    lines->addLayout(head);
     if (!o.clientName.trimmed().isEmpty()) {
         lines->addWidget(opportunityDetailText(this, [] { return tr("Client"); }, AppTextVariant::light));
         lines->addWidget(new AppText(o.clientName));
@@ -75,30 +57,19 @@ OpportunityDetailPage::OpportunityDetailPage(ProviderContainer &container, Oppor
         description->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lines->addWidget(description);
     }
-    m_card = new AppContainerWithTitle(QString(), cardBody);
-    m_card->setMaximumWidth(900);
-    m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    auto *content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(12, 12, 12, 12);
-    // Up to its maximum width on the left; the rest of the row stays empty.
-    auto *limited = new QHBoxLayout;
-    limited->addWidget(m_card, 1);
-    limited->addStretch(0);
-    contentLayout->addLayout(limited);
-    contentLayout->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-
-    const SalesPageFrame frame = buildSalesPageFrame(this, scroll);
+    if (!o.contactGuid.trimmed().isEmpty()) {
+        auto *openContact = new AppSecondaryButton;
+        openContact->setObjectName(QStringLiteral("opportunityOpenContact"));
+        connectContactOpener(openContact, container, o.contactGuid);
+        retranslateWith(openContact, [openContact] { openContact->setLabel(tr("Open Contact")); });
+        lines->addWidget(openContact, 0, Qt::AlignLeft);
+    }
+    const SalesPageFrame frame = buildSalesDetailFrame(this, container, cardBody);
     m_scaffold = frame.scaffold;
+    m_card = frame.card;
     m_edit = m_scaffold->titleBar()->addActionButton(MaterialIcons::edit, QString());
     connect(m_edit, &QToolButton::clicked, this,
             [this] { startDetached(edit(), QStringLiteral("OpportunityDetailPage")); });
-    followPlanoTimeRight(this, container, m_scaffold);
     setFocusProxy(m_edit);
     retranslateWith(this, [this] { retranslate(); });
 }

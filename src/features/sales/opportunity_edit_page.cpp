@@ -19,7 +19,6 @@
 #include "ui_kit/dialogs/app_dialog.h"
 
 #include <QKeySequence>
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -41,7 +40,6 @@ OpportunityEditPage::OpportunityEditPage(ProviderContainer &container, Opportuni
     m_description->setText(m_opportunity.description);
     m_description->setLineRange(5, 5);
     m_form->setMaximumWidth(kOpportunityEditWidth);
-    m_form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *form = new QVBoxLayout(m_form);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(16);
@@ -52,19 +50,8 @@ OpportunityEditPage::OpportunityEditPage(ProviderContainer &container, Opportuni
     form->addWidget(m_subject);
     form->addWidget(m_description);
 
-    auto *content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(12, 12, 12, 12);
-    // Up to its maximum width on the left; the rest of the row stays empty.
-    auto *limited = new QHBoxLayout;
-    limited->addWidget(m_form, 1);
-    limited->addStretch(0);
-    contentLayout->addLayout(limited);
-    contentLayout->addStretch(1);
     auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
+    placeInSalesPageScroll(scroll, m_form, 12);
 
     m_scaffold = buildSalesPageFrame(this, scroll).scaffold;
     m_scaffold->setBottomBar(new AppBottomActionBar({m_save, m_cancel}, 1.0, kOpportunityEditWidth));

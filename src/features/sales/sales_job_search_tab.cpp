@@ -2,18 +2,14 @@
 
 #include "features/jobs/job_detail_page.h"
 #include "features/sales/sales_filter_header.h"
+#include "features/sales/sales_search_frame.h"
 #include "l10n/l10n.h"
 #include "navigation/navigator.h"
 #include "platform/async/start_detached.h"
-#include "ui_kit/components/app_loading.h"
-#include "ui_kit/components/app_text.h"
 #include "ui_kit/components/icon_label.h"
 #include "ui_kit/grid/app_data_grid.h"
-#include "ui_kit/lists/app_search_row.h"
-#include "ui_kit/panels/app_search_list_panel.h"
 #include "ui_kit/theme/brantel_colors.h"
 
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,29 +22,19 @@ bool salesJobSearchContains(const Job &job, const QString &term) {
 } // namespace
 
 SalesJobSearchTab::SalesJobSearchTab(ProviderContainer &container, SalesJobSearchSetup setup, QWidget *parent)
-    : QWidget(parent), m_container(container), m_setup(std::move(setup)), m_state(new QStackedWidget),
-      m_hint(new AppMessage), m_loading(new AppLoading), m_failure(new AppMessage), m_empty(new AppMessage),
-      m_grid(new AppDataGrid({{QString(), 1, 28}, {QString(), 1}, {QString(), 1}, {QString(), 1}})) {
-    const SalesJobSearchTexts texts = m_setup.texts();
-    m_filter = new SalesFilterHeader(texts.hint, m_setup.options(), m_selectedState);
-    m_state->addWidget(m_hint);
-    m_state->addWidget(m_loading);
-    m_state->addWidget(m_failure);
-    m_state->addWidget(m_empty);
-    m_state->addWidget(m_grid);
-    m_panel = new AppSearchListPanel(m_filter->searchRow(), m_state, texts.title);
-    m_panel->setHeader(m_filter);
+    : QWidget(parent), m_container(container), m_setup(std::move(setup)) {
+    m_frame = new SalesSearchFrame(m_setup.texts().hint, m_setup.options(), m_selectedState,
+                                   {{QString(), 1, 28}, {QString(), 1}, {QString(), 1}, {QString(), 1}});
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
 
-    m_filter->setOnStateChanged([this](qint64 state) {
+    filter()->setOnStateChanged([this](qint64 state) {
         m_selectedState = state;
         showRows();
     });
-    m_filter->setOnSearch([this] { search(m_filter->text()); });
-    m_filter->setOnClear([this] { search(QString()); });
-    m_grid->setOnRowTap([this](int row) {
+    m_frame->setOnTerm([this](const QString &term) { search(term); });
+    grid()->setOnRowTap([this](int row) {
         if (row >= 0 && row < m_shown.size())
             startDetached(open(m_shown.at(row)), QStringLiteral("SalesJobSearchTab"));
     });
@@ -56,15 +42,18 @@ SalesJobSearchTab::SalesJobSearchTab(ProviderContainer &container, SalesJobSearc
     container.watch(this, *m_setup.results, [this](const AsyncValue<QList<Job>> &value) { follow(value); });
 }
 
+SalesFilterHeader *SalesJobSearchTab::filter() const { return m_frame->filter(); }
+AppDataGrid *SalesJobSearchTab::grid() const { return m_frame->grid(); }
+
 void SalesJobSearchTab::retranslate() {
     const SalesJobSearchTexts texts = m_setup.texts();
-    m_panel->setTitle(texts.title);
-    m_filter->setHint(texts.hint);
-    m_filter->setOptions(m_setup.options());
-    m_hint->setText(texts.blankTerm);
-    m_failure->setText(tr("Search failed."));
-    m_empty->setText(tr("No results."));
-    m_grid->setLabels({QString(), tr("Number"), tr("Start / End"), tr("Workflow-Status / Client")});
+    m_frame->setTexts({.title = texts.title,
+                       .hint = texts.hint,
+                       .blankTerm = texts.blankTerm,
+                       .failure = tr("Search failed."),
+                       .empty = tr("No results.")},
+                      m_setup.options());
+    grid()->setLabels({QString(), tr("Number"), tr("Start / End"), tr("Workflow-Status / Client")});
 }
 
 void SalesJobSearchTab::reload() {
@@ -72,14 +61,9 @@ void SalesJobSearchTab::reload() {
         m_container.invalidate(*m_setup.results);
 }
 
-bool SalesJobSearchTab::showsLoading() const { return m_state->currentWidget() == m_loading; }
-bool SalesJobSearchTab::showsRows() const { return m_state->currentWidget() == m_grid; }
-
-QString SalesJobSearchTab::messageText() const {
-    if (auto *message = qobject_cast<AppMessage *>(m_state->currentWidget()))
-        return message->text();
-    return QString();
-}
+bool SalesJobSearchTab::showsLoading() const { return m_frame->showsLoading(); }
+bool SalesJobSearchTab::showsRows() const { return m_frame->showsRows(); }
+QString SalesJobSearchTab::messageText() const { return m_frame->messageText(); }
 
 QString SalesJobSearchTab::term() const { return m_container.read(*m_setup.query).trimmed(); }
 
@@ -96,18 +80,17 @@ void SalesJobSearchTab::follow(const AsyncValue<QList<Job>> &value) {
     if (term().isEmpty()) {
         m_loaded.reset();
         m_shown.clear();
-        m_grid->reloadRows(0);
-        m_state->setCurrentWidget(m_hint);
+        m_frame->showHint();
         return;
     }
     // A new term shows the spinner rather than the rows of the last one.
     if (value.isLoading()) {
-        m_state->setCurrentWidget(m_loading);
+        m_frame->showLoading();
         return;
     }
     if (value.hasError()) {
         m_loaded.reset();
-        m_state->setCurrentWidget(m_failure);
+        m_frame->showFailure();
         return;
     }
     m_loaded = value.value();
@@ -126,9 +109,7 @@ void SalesJobSearchTab::showRows() {
             continue;
         m_shown.append(job);
     }
-    // The grid learns the new count before it can ask for a row.
-    m_grid->setRows(int(m_shown.size()), [this](int row) { return cellsFor(m_shown.at(row)); });
-    m_state->setCurrentWidget(m_shown.isEmpty() ? static_cast<QWidget *>(m_empty) : m_grid);
+    m_frame->showRows(int(m_shown.size()), [this](int row) { return cellsFor(m_shown.at(row)); });
 }
 
 AppGridRow::Cells SalesJobSearchTab::cellsFor(const Job &job) const {

@@ -22,13 +22,11 @@
 #include <functional>
 
 class AppDataGrid;
-class AppLoading;
-class AppMessage;
-class AppSearchListPanel;
-class QStackedWidget;
 class SalesFilterHeader;
+class SalesSearchFrame;
 
-// The texts a tab shows, in the active language.
+// The texts a tab shows, in the active language; the failure and empty texts are the same for
+// both tabs.
 struct SalesJobSearchTexts {
     QString title;
     QString hint;
@@ -50,8 +48,8 @@ class SalesJobSearchTab : public QWidget, public Reloadable {
 public:
     void reload() override;
 
-    SalesFilterHeader *filter() const { return m_filter; }
-    AppDataGrid *grid() const { return m_grid; }
+    SalesFilterHeader *filter() const;
+    AppDataGrid *grid() const;
     const QList<Job> &shownJobs() const { return m_shown; }
     bool showsLoading() const;
     bool showsRows() const;
@@ -72,14 +70,7 @@ private:
 
     ProviderContainer &m_container;
     SalesJobSearchSetup m_setup;
-    SalesFilterHeader *m_filter;
-    AppSearchListPanel *m_panel;
-    QStackedWidget *m_state;
-    AppMessage *m_hint;
-    AppLoading *m_loading;
-    AppMessage *m_failure;
-    AppMessage *m_empty;
-    AppDataGrid *m_grid;
+    SalesSearchFrame *m_frame;
     qint64 m_selectedState = WorkflowStates::noFilter;
     std::optional<QList<Job>> m_loaded;
     QList<Job> m_shown;

@@ -8,13 +8,13 @@
 #include "features/service/count_field.h"
 #include "features/service/report_part_error_detail_edit_page.h"
 #include "features/service/service_colors.h"
+#include "features/service/service_form_frame.h"
 #include "features/service/service_texts.h"
 #include "l10n/l10n.h"
 #include "models/uuid.h"
 #include "navigation/navigator.h"
 #include "platform/async/object_guard.h"
 #include "platform/async/start_detached.h"
-#include "ui_kit/components/app_bottom_action_bar.h"
 #include "ui_kit/components/app_container_with_title.h"
 #include "ui_kit/components/app_dropdown.h"
 #include "ui_kit/components/app_form_text_field.h"
@@ -27,14 +27,11 @@
 #include "ui_kit/dialogs/app_dialog.h"
 #include "ui_kit/lists/app_list_row.h"
 #include "ui_kit/pickers/app_time_field.h"
-#include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,23 +97,8 @@ ReportPartEditPage::ReportPartEditPage(ProviderContainer &container, Report repo
     holderLayout->setContentsMargins(0, 0, 0, 0);
     holderLayout->addWidget(m_form, 1);
     holderLayout->addStretch(0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(holder);
-
-    m_scaffold = new AppScaffold(QString(), scroll);
-    m_scaffold->setBottomBar(new AppBottomActionBar({m_save, m_cancel}, 0.5));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scaffold);
-    m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
-    connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
-    connect(m_cancel, &QPushButton::clicked, this, &Page::dismiss);
-    connect(m_save, &QPushButton::clicked, this, [this] { startDetached(save(), QStringLiteral("save work part")); });
-    auto *saveKey = new QShortcut(QKeySequence::Save, this);
-    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(saveKey, &QShortcut::activated, this, [this] { startDetached(save(), QStringLiteral("save work part")); });
+    m_scaffold = buildServiceFormFrame(this, holder, m_save, m_cancel,
+                                       [this] { startDetached(save(), QStringLiteral("save work part")); });
 
     setFocusProxy(m_partField);
     retranslateWith(this, [this] { retranslate(); });
@@ -259,10 +241,6 @@ QString ReportPartEditPage::title() const {
 
 void ReportPartEditPage::retranslate() {
     m_scaffold->titleBar()->setTitle(title());
-    const QString back = tr("Back");
-    m_back->setAccessibleName(back);
-    m_back->setToolTip(back);
-    DebugName::set(m_back, debugLabel("IconButton", back));
     m_sections.at(0)->setTitle(title());
     m_sections.at(1)->setTitle(tr("Quantities"));
     m_sections.at(2)->setTitle(tr("Additional Information"));

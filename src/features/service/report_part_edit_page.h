@@ -106,7 +106,6 @@ private:
     bool m_editingDefect = false;
 
     AppScaffold *m_scaffold;
-    QToolButton *m_back;
     QWidget *m_form;
     QList<AppContainerWithTitle *> m_sections;
     AppDropdown *m_partField;

@@ -1,8 +1,8 @@
 #include "features/service/report_part_error_detail_edit_page.h"
 
 #include "features/service/count_field.h"
+#include "features/service/service_form_frame.h"
 #include "l10n/l10n.h"
-#include "ui_kit/components/app_bottom_action_bar.h"
 #include "ui_kit/components/app_dropdown.h"
 #include "ui_kit/components/app_form_text_field.h"
 #include "ui_kit/components/app_multi_line_field.h"
@@ -13,12 +13,7 @@
 #include "ui_kit/components/app_switch.h"
 #include "ui_kit/components/app_title_bar.h"
 #include "ui_kit/dialogs/app_dialog.h"
-#include "ui_kit/support/debug_name.h"
-#include "ui_kit/theme/material_icons.h"
 
-#include <QScrollArea>
-#include <QShortcut>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 ReportPartErrorDetailEditPage::ReportPartErrorDetailEditPage(QList<JobErrorDetail> catalogue,
@@ -60,22 +55,7 @@ ReportPartErrorDetailEditPage::ReportPartErrorDetailEditPage(QList<JobErrorDetai
     formLayout->addWidget(m_done, 0, Qt::AlignLeft);
     formLayout->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(form);
-    m_scaffold = new AppScaffold(QString(), scroll);
-    m_scaffold->setBottomBar(new AppBottomActionBar({m_apply, m_cancel}, 0.5));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scaffold);
-    m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
-    connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
-    connect(m_cancel, &QPushButton::clicked, this, &Page::dismiss);
-    connect(m_apply, &QPushButton::clicked, this, &ReportPartErrorDetailEditPage::apply);
-    auto *applyKey = new QShortcut(QKeySequence::Save, this);
-    applyKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(applyKey, &QShortcut::activated, this, &ReportPartErrorDetailEditPage::apply);
+    m_scaffold = buildServiceFormFrame(this, form, m_apply, m_cancel, [this] { apply(); });
 
     if (m_catalogueField)
         setFocusProxy(m_catalogueField);
@@ -90,10 +70,6 @@ QString ReportPartErrorDetailEditPage::title() const {
 
 void ReportPartErrorDetailEditPage::retranslate() {
     m_scaffold->titleBar()->setTitle(title());
-    const QString back = tr("Back");
-    m_back->setAccessibleName(back);
-    m_back->setToolTip(back);
-    DebugName::set(m_back, debugLabel("IconButton", back));
     if (m_catalogueField) {
         m_catalogueField->setLabel(tr("Defect (catalog)"));
         m_catalogueField->setAccessibleName(tr("Defect (catalog)"));

@@ -16,7 +16,6 @@ class AppScaffold;
 class AppSecondaryButton;
 class AppSwitch;
 class CountField;
-class QToolButton;
 
 // Records a defect of a work part from the part's catalogue, or edits one already recorded (its
 // catalogue entry then stays). Sends nothing: Apply closes with the defect, which the part
@@ -49,7 +48,6 @@ private:
     QList<JobErrorDetail> m_catalogue;
     std::optional<ErrorDetail> m_defect;
     AppScaffold *m_scaffold;
-    QToolButton *m_back;
     AppDropdown *m_catalogueField = nullptr;
     AppFormTextField *m_defectField = nullptr;
     CountField *m_notOk;

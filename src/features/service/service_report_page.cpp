@@ -1,6 +1,7 @@
 #include "features/service/service_report_page.h"
 
 #include "data/service_providers.h"
+#include "features/jobs/contact_opener.h"
 #include "features/records/report_texts.h"
 #include "features/service/report_part_edit_page.h"
 #include "features/service/report_part_list.h"
@@ -44,6 +45,16 @@ ServiceReportPage::ServiceReportPage(ProviderContainer &container, Job job, Shif
     m_scaffold->setBody(bodyHost);
     m_back = m_scaffold->titleBar()->setLeadingButton(MaterialIcons::arrow_back, QString());
     connect(m_back, &QToolButton::clicked, this, &Page::dismiss);
+    if (!m_job.clientGuid.trimmed().isEmpty()) {
+        QToolButton *contact = m_scaffold->titleBar()->addActionButton(MaterialIcons::contact_page, QString());
+        connectContactOpener(contact, container, m_job.clientGuid);
+        retranslateWith(contact, [contact] {
+            const QString label = tr("Open Contact");
+            contact->setAccessibleName(label);
+            contact->setToolTip(label);
+            DebugName::set(contact, debugLabel("IconButton", label));
+        });
+    }
 
     auto *failureLayout = new QVBoxLayout(m_failure);
     failureLayout->addStretch(1);

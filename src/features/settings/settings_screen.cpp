@@ -1,5 +1,6 @@
 #include "features/settings/settings_screen.h"
 
+#include "features/settings/settings_desktop_box.h"
 #include "features/settings/settings_language_box.h"
 #include "features/settings/settings_lock_box.h"
 #include "features/settings/settings_preferences_box.h"
@@ -25,7 +26,8 @@ constexpr int kSettingsMaxWidth = 900;
 SettingsScreen::SettingsScreen(ProviderContainer &container, QWidget *parent)
     : Page(parent), m_container(container), m_scaffold(new AppScaffold(QString(), nullptr)), m_scroll(new QScrollArea),
       m_profile(new SettingsProfileBox(container)), m_preferences(new SettingsPreferencesBox(container)),
-      m_language(new SettingsLanguageBox(container)), m_lock(new SettingsLockBox(container)) {
+      m_language(new SettingsLanguageBox(container)), m_lock(new SettingsLockBox(container)),
+      m_desktop(new SettingsDesktopBox(container)) {
     setObjectName(QStringLiteral("SettingsScreen"));
     DebugName::set(this, QStringLiteral("SettingsScreen"));
 
@@ -34,7 +36,7 @@ SettingsScreen::SettingsScreen(ProviderContainer &container, QWidget *parent)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(16);
-    for (QWidget *box : std::initializer_list<QWidget *>{m_profile, m_preferences, m_language, m_lock}) {
+    for (QWidget *box : std::initializer_list<QWidget *>{m_profile, m_preferences, m_language, m_lock, m_desktop}) {
         // As high as their wrapped texts need at the width they get, not as their size hint says.
         box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         column->addWidget(box);

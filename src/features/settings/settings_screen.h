@@ -9,6 +9,7 @@ class QScrollArea;
 class QToolButton;
 class SettingsLanguageBox;
 class SettingsLockBox;
+class SettingsDesktopBox;
 class SettingsPreferencesBox;
 class SettingsProfileBox;
 
@@ -27,6 +28,7 @@ public:
     SettingsPreferencesBox *preferencesBox() const { return m_preferences; }
     SettingsLanguageBox *languageBox() const { return m_language; }
     SettingsLockBox *lockBox() const { return m_lock; }
+    SettingsDesktopBox *desktopBox() const { return m_desktop; }
 
     QString pageName() const override { return QStringLiteral("/settings"); }
 
@@ -39,4 +41,5 @@ private:
     SettingsPreferencesBox *m_preferences;
     SettingsLanguageBox *m_language;
     SettingsLockBox *m_lock;
+    SettingsDesktopBox *m_desktop;
 };

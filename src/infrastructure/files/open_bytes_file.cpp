@@ -122,3 +122,5 @@ void installFileOpener(std::shared_ptr<FileOpener> opener) {
     std::lock_guard lock(openerMutex);
     installedOpener = std::move(opener);
 }
+
+std::shared_ptr<FileOpener> installedFileOpener() { return currentOpener(); }

@@ -26,3 +26,5 @@ QCoro::Task<bool> openBytesFile(QString name, QByteArray bytes, std::shared_ptr<
 // Replaces the system's opener for every later openBytesFile (tests, so that nothing starts);
 // null restores the system's.
 void installFileOpener(std::shared_ptr<FileOpener> opener);
+// The opener openBytesFile uses: the installed one, else the system's.
+std::shared_ptr<FileOpener> installedFileOpener();

@@ -4,9 +4,13 @@
 #include "infrastructure/network/response_parser.h"
 #include "platform/async/future.h"
 #include "platform/async/start_detached.h"
+#include "platform/diagnostics/diagnostics_log.h"
 #include "platform/error_reporter.h"
 #include "platform/http/network_http_client.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
 #include <exception>
 
 namespace {
@@ -20,6 +24,12 @@ void reportRefusal(const ApiResponse &response, RequestType type) {
     startDetached(errorReporter()->reportServerError(response.responseMessage(), wireNameText(type),
                                                      response.responseCode()),
                   DetachedErrorHandler());
+}
+
+// The kind, how long it took and how it ended; never anything the envelopes carried.
+void logRequest(RequestType type, const QElapsedTimer &timer, const QString &result) {
+    if (const std::shared_ptr<DiagnosticsLog> log = diagnosticsLog())
+        log->request(wireNameText(type), std::chrono::milliseconds(timer.elapsed()), result);
 }
 
 ApiResponse parseBody(const QByteArray &body) {
@@ -69,6 +79,8 @@ QCoro::Task<ApiResponse> ApiClient::exchange(std::shared_ptr<const Parts> parts,
     // The envelope is written from the session at once: this is the token it carries.
     const QString sentToken = parts->session->token;
     std::exception_ptr failure;
+    QElapsedTimer timer;
+    timer.start();
     try {
         QCoro::Task<HttpResponse> posting = post(*parts, *request);
         const HttpResponse answer = co_await posting;
@@ -93,10 +105,12 @@ QCoro::Task<ApiResponse> ApiClient::exchange(std::shared_ptr<const Parts> parts,
         failure = std::current_exception();
     }
     if (failure) {
+        logRequest(type, timer, QStringLiteral("failed"));
         if (!quiet)
             reportFailure(failure, QLatin1String("request:") + wireNameText(type));
         std::rethrow_exception(failure);
     }
+    logRequest(type, timer, response.responseCode());
 
     if (type != RequestType::login && mayRelogin(*parts, options.allowRelogin, response)) {
         QCoro::Task<bool> relogin = parts->onTokenExpired(sentToken);
@@ -123,6 +137,8 @@ QCoro::Task<QByteArray> ApiClient::download(std::shared_ptr<const Parts> parts,
     // The envelope is written from the session at once: this is the token it carries.
     const QString sentToken = parts->session->token;
     std::exception_ptr failure;
+    QElapsedTimer timer;
+    timer.start();
     try {
         QCoro::Task<HttpResponse> posting = post(*parts, *request);
         const HttpResponse answer = co_await posting;
@@ -131,21 +147,26 @@ QCoro::Task<QByteArray> ApiClient::download(std::shared_ptr<const Parts> parts,
         failure = std::current_exception();
     }
     if (failure) {
+        logRequest(type, timer, QStringLiteral("failed"));
         reportFailure(failure, hint);
         std::rethrow_exception(failure);
     }
 
-    if (!looksLikeXmlEnvelope(body))
+    if (!looksLikeXmlEnvelope(body)) {
+        logRequest(type, timer, QStringLiteral("file"));
         co_return body;
+    }
 
     // An envelope instead of the file is always a failure, even with code "200".
     ApiResponse response;
     try {
         response = parseBody(body);
     } catch (...) {
+        logRequest(type, timer, QStringLiteral("failed"));
         reportFailure(std::current_exception(), hint);
         throw;
     }
+    logRequest(type, timer, response.responseCode());
     if (mayRelogin(*parts, options.allowRelogin, response)) {
         QCoro::Task<bool> relogin = parts->onTokenExpired(sentToken);
         const bool renewed = co_await relogin;

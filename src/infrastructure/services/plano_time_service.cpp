@@ -187,6 +187,10 @@ QList<ReportPersonDetail> PlanoTimeService::confirmationItems(const ReportPerson
     QList<ReportPersonDetail> items;
     for (const ReportPersonDetail &entry : list.details) {
         const QString &key = entry.detailType.key;
+        // Attendance is never confirmed, the server refuses running entries, and deleted ones are
+        // gone; on a job without client the day's attendance would otherwise match.
+        if (entry.isPresence || entry.isRunning || entry.cacheIsDeleted)
+            continue;
         if (entry.clientId == base.clientId && (!groupByCcmItem || entry.ccmItemGuid == base.ccmItemGuid) &&
             (key == QLatin1String("work_time") || key == QLatin1String("work_time_netto")) &&
             entry.signatureGuid == base.signatureGuid)

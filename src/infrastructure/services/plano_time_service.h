@@ -61,7 +61,8 @@ public:
     // The user's first running job-time entry.
     static std::optional<ReportPersonDetail> runningWork(const ReportPersonsDetailList &list);
     // The entries one proof of activity confirms together with `base`: job time of the same
-    // client (and cost item, with `groupByCcmItem`) that carries the same signature as `base`.
+    // client (and cost item, with `groupByCcmItem`) that carries the same signature as `base`;
+    // never attendance, running or deleted entries.
     static QList<ReportPersonDetail> confirmationItems(const ReportPersonsDetailList &list,
                                                        const ReportPersonDetail &base, bool groupByCcmItem);
     // Clock::now() as "HH:mm:ss".

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <algorithm>
 
@@ -15,7 +16,13 @@ std::optional<QByteArray> signaturePngOf(const QList<SignatureController::Stroke
     const QImage image = SignaturePainting::render(strokes, padWidth);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || bytes.isEmpty())
+    if (!buffer.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    QImageWriter writer(&buffer, "PNG");
+    // Qt's PNG writer takes a quality of 80 as zlib's fastest level: about half the time of the
+    // default for a signature, at a few kilobytes more.
+    writer.setQuality(80);
+    if (!writer.write(image) || bytes.isEmpty())
         return std::nullopt;
     return bytes;
 }

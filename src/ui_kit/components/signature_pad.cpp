@@ -5,6 +5,7 @@
 #include "ui_kit/support/debug_name.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -33,7 +34,12 @@ SignaturePad::SignaturePad(SignatureController *controller, QWidget *parent)
     DebugName::set(this, QStringLiteral("SignaturePad"));
     if (m_controller) {
         m_controller->bind(this);
-        connect(m_controller, &SignatureController::changed, this, qOverload<>(&QWidget::update));
+        connect(m_controller, &SignatureController::changed, this, [this] {
+            // Strokes are only ever taken away all at once (clear); the pixmap then starts over.
+            if (m_controller->strokes().isEmpty())
+                m_cacheStale = true;
+            update();
+        });
     }
 }
 
@@ -49,10 +55,33 @@ QSize SignaturePad::minimumSizeHint() const {
     return QSize(48, SignaturePainting::padHeight);
 }
 
-void SignaturePad::paintEvent(QPaintEvent *) {
+void SignaturePad::paintEvent(QPaintEvent *event) {
+    updateCache();
     QPainter painter(this);
-    SignaturePainting::paint(painter, size(), m_controller ? m_controller->strokes()
-                                                           : QList<SignatureController::Stroke>());
+    const QRect dirty = event->rect();
+    const qreal ratio = m_cache.devicePixelRatio();
+    painter.drawPixmap(dirty, m_cache,
+                       QRectF(dirty.topLeft() * ratio, dirty.size() * ratio).toAlignedRect());
+}
+
+void SignaturePad::updateCache() {
+    static const QList<SignatureController::Stroke> noStrokes;
+    const QList<SignatureController::Stroke> &strokes = m_controller ? m_controller->strokes() : noStrokes;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_cacheStale || m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio) {
+        m_cacheStale = false;
+        m_cache = QPixmap(pixels);
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+        QPainter painter(&m_cache);
+        SignaturePainting::paint(painter, size(), strokes);
+    } else if (!strokes.isEmpty()) {
+        QPainter painter(&m_cache);
+        SignaturePainting::paintAdded(painter, size(), strokes, m_cachedStrokes, m_cachedPointsOfLast);
+    }
+    m_cachedStrokes = strokes.size();
+    m_cachedPointsOfLast = strokes.isEmpty() ? 0 : strokes.last().size();
 }
 
 bool SignaturePad::event(QEvent *event) {

@@ -12,9 +12,30 @@ namespace SignaturePainting {
 
 namespace {
 
-// A stroke whose points all coincide is a tap: a dot, since a polyline of one place draws nothing.
-bool signatureStrokeIsDot(const SignatureController::Stroke &stroke) {
-    return std::all_of(stroke.cbegin(), stroke.cend(), [&](QPointF point) { return point == stroke.first(); });
+// Clip and pen for the ink, inside the rounded area.
+void signatureSetUpInk(QPainter &painter, QSizeF padSize) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), padSize), cornerRadius, cornerRadius);
+    painter.setClipPath(clip);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(BrantelColors::signatureInk, inkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// The stroke from its point `from` on. Points that all coincide are a tap: a dot, since a
+// polyline of one place draws nothing. A stroke painted before goes on from its last painted
+// point, and only where it moved: its dot is there already.
+void signatureDrawStroke(QPainter &painter, const SignatureController::Stroke &stroke, qsizetype from,
+                         bool paintedBefore) {
+    if (from >= stroke.size())
+        return;
+    const QPointF start = stroke.at(from);
+    if (std::all_of(stroke.cbegin() + from, stroke.cend(), [&](QPointF point) { return point == start; })) {
+        if (!paintedBefore)
+            painter.drawPoint(start);
+        return;
+    }
+    painter.drawPolyline(stroke.constData() + from, int(stroke.size() - from));
 }
 
 } // namespace
@@ -30,18 +51,21 @@ void paint(QPainter &painter, QSizeF padSize, const QList<SignatureController::S
     painter.setBrush(BrantelColors::surface);
     painter.drawPath(rounded);
 
-    QPainterPath clip;
-    clip.addRoundedRect(area, cornerRadius, cornerRadius);
-    painter.setClipPath(clip);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(BrantelColors::signatureInk, inkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const SignatureController::Stroke &stroke : strokes) {
-        if (stroke.isEmpty())
-            continue;
-        if (signatureStrokeIsDot(stroke))
-            painter.drawPoint(stroke.first());
-        else
-            painter.drawPolyline(stroke.constData(), int(stroke.size()));
+    signatureSetUpInk(painter, padSize);
+    for (const SignatureController::Stroke &stroke : strokes)
+        signatureDrawStroke(painter, stroke, 0, false);
+    painter.restore();
+}
+
+void paintAdded(QPainter &painter, QSizeF padSize, const QList<SignatureController::Stroke> &strokes,
+                qsizetype paintedStrokes, qsizetype pointsOfLastPainted) {
+    painter.save();
+    signatureSetUpInk(painter, padSize);
+    for (qsizetype i = std::max<qsizetype>(paintedStrokes - 1, 0); i < strokes.size(); ++i) {
+        // The last stroke painted goes on from its last painted point, so that the line joins.
+        const bool paintedBefore = i == paintedStrokes - 1 && pointsOfLastPainted > 0;
+        const qsizetype from = paintedBefore ? pointsOfLastPainted - 1 : 0;
+        signatureDrawStroke(painter, strokes.at(i), from, paintedBefore);
     }
     painter.restore();
 }

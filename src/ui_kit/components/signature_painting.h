@@ -22,6 +22,11 @@ inline constexpr qreal inkWidth = 2.5;
 // Paints area, border and strokes into a painter whose units are the pad's logical pixels.
 void paint(QPainter &painter, QSizeF padSize, const QList<SignatureController::Stroke> &strokes);
 
+// Paints what was added to the strokes since `paintedStrokes` strokes were painted, the last of
+// them with `pointsOfLastPainted` points, over that earlier painting.
+void paintAdded(QPainter &painter, QSizeF padSize, const QList<SignatureController::Stroke> &strokes,
+                qsizetype paintedStrokes, qsizetype pointsOfLastPainted);
+
 // The image of a pad `padWidth` wide: imageScale × padWidth by imageScale × padHeight pixels,
 // whatever the screen's scale.
 QImage render(const QList<SignatureController::Stroke> &strokes, int padWidth);

@@ -1,5 +1,7 @@
 #include "ui_kit/rich_text/rich_text_editor.h"
 
+#include "l10n/l10n.h"
+
 #include "ui_kit/rich_text/rich_text_editing_controller.h"
 #include "ui_kit/rich_text/rich_text_format.h"
 #include "ui_kit/rich_text/rich_text_input.h"
@@ -23,6 +25,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -99,36 +103,33 @@ RichTextEditor::RichTextEditor(RichTextEditingController *controller, QWidget *p
         line->setFixedSize(1, richTextButtonHeight - 8);
         row->addWidget(line);
     };
-    auto add = [this, row](const QString &tooltip, MaterialIcon icon) {
+    auto add = [this, row](MaterialIcon icon) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("richTextTool"));
         setToolButtonLook(button, ToolButtonLook::toggle);
         button->setCheckable(true);
-        button->setToolTip(tooltip);
-        button->setAccessibleName(tooltip);
         button->setFixedHeight(richTextButtonHeight);
         button->setMinimumWidth(richTextButtonHeight);
         if (!icon.isNull())
             button->setIcon(icon.icon(BrantelColors::darkText));
-        DebugName::set(button, debugLabel("RichTextTool", tooltip));
         row->addWidget(button);
         m_buttons.append(button);
         return button;
     };
-    m_bold = add(QStringLiteral("Fett"), MaterialIcons::format_bold);
-    m_italic = add(QStringLiteral("Kursiv"), MaterialIcons::format_italic);
-    m_underline = add(QStringLiteral("Unterstrichen"), MaterialIcons::format_underlined);
+    m_bold = add(MaterialIcons::format_bold);
+    m_italic = add(MaterialIcons::format_italic);
+    m_underline = add(MaterialIcons::format_underlined);
     divider();
-    m_color = add(QStringLiteral("Schriftfarbe"), MaterialIcon());
-    m_font = add(QStringLiteral("Schriftart"), MaterialIcon());
-    m_size = add(QStringLiteral("Schriftgröße"), MaterialIcon());
+    m_color = add(MaterialIcon());
+    m_font = add(MaterialIcon());
+    m_size = add(MaterialIcon());
     divider();
-    m_left = add(QStringLiteral("Linksbündig"), MaterialIcons::format_align_left);
-    m_center = add(QStringLiteral("Zentriert"), MaterialIcons::format_align_center);
-    m_right = add(QStringLiteral("Rechtsbündig"), MaterialIcons::format_align_right);
+    m_left = add(MaterialIcons::format_align_left);
+    m_center = add(MaterialIcons::format_align_center);
+    m_right = add(MaterialIcons::format_align_right);
     divider();
-    m_bullets = add(QStringLiteral("Aufzählung"), MaterialIcons::format_list_bulleted);
-    m_numbers = add(QStringLiteral("Nummerierung"), MaterialIcons::format_list_numbered);
+    m_bullets = add(MaterialIcons::format_list_bulleted);
+    m_numbers = add(MaterialIcons::format_list_numbered);
     row->addStretch();
     m_font->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_size->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -184,7 +185,7 @@ RichTextEditor::RichTextEditor(RichTextEditingController *controller, QWidget *p
     connect(m_controller, &RichTextEditingController::changed, this, &RichTextEditor::refresh);
     connect(m_controller, &RichTextEditingController::selectionMoved, this, &RichTextEditor::showControllerSelection);
     showControllerSelection();
-    refresh();
+    retranslateWith(this, [this] { retranslate(); });
 }
 
 QToolButton *RichTextEditor::toolButton(const QString &tooltip) const {
@@ -214,6 +215,27 @@ void RichTextEditor::showControllerSelection() {
     syncSelectionFromInput();
 }
 
+void RichTextEditor::retranslate() {
+    const std::pair<QToolButton *, QString> names[] = {
+        {m_bold, tr("Bold")},
+        {m_italic, tr("Italic")},
+        {m_underline, tr("Underline")},
+        {m_color, tr("Font colour")},
+        {m_font, tr("Font family")},
+        {m_size, tr("Font size")},
+        {m_left, tr("Align left")},
+        {m_center, tr("Centre")},
+        {m_right, tr("Align right")},
+        {m_bullets, tr("Bulleted list")},
+        {m_numbers, tr("Numbered list")}};
+    for (const auto &[button, name] : names) {
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        DebugName::set(button, debugLabel("RichTextTool", name));
+    }
+    refresh();
+}
+
 void RichTextEditor::refresh() {
     const bool collapsed = !m_input->textCursor().hasSelection();
     // Typing takes the pending style: the input's own format must follow it. With a selection
@@ -234,10 +256,10 @@ void RichTextEditor::refresh() {
     m_color->setIcon(richTextColorIcon(color ? QColor::fromRgba(*color) : QColor(Qt::black)));
     const std::optional<QString> family = m_controller->currentFontFamily();
     m_font->setChecked(family.has_value());
-    m_font->setText(family ? *family : QStringLiteral("Schrift"));
+    m_font->setText(family ? *family : tr("Font"));
     const std::optional<double> size = m_controller->currentFontSize();
     m_size->setChecked(size.has_value());
-    m_size->setText(size ? richTextSizeText(*size) : QStringLiteral("Größe"));
+    m_size->setText(size ? richTextSizeText(*size) : tr("Size"));
 }
 
 void RichTextEditor::openMenu(QToolButton *button, QMenu *menu) {

@@ -41,6 +41,7 @@ private:
     void afterMenuChoice();
     void syncSelectionFromInput();
     void showControllerSelection();
+    void retranslate();
     void refresh();
 
     RichTextEditingController *m_controller;

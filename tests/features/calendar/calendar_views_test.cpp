@@ -3,6 +3,7 @@
 
 #include "data/calendar_providers.h"
 #include "features/shell_test_support.h"
+#include "features/wait_until.h"
 #include "l10n/l10n.h"
 #include "models/clock.h"
 #include "ui_kit/calendar/brantel_calendar_controller.h"
@@ -53,6 +54,7 @@ TEST(CalendarTabTest, ListsTheSelectedDaysAppointmentsByStartWithTimeSubjectAndC
     tab.resize(500, 900);
     tab.show();
     QApplication::processEvents();
+    ASSERT_TRUE(feature_testing::waitUntil([&] { return !tab.isLoading(); })) << "the days are sorted off the UI thread";
 
     EXPECT_EQ(tab.dayBox()->title(), QStringLiteral("Montag, 5. Mai 2025"));
     const QList<AppColorBarRow *> tiles = shownTiles(tab);

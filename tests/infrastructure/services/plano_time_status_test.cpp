@@ -55,20 +55,27 @@ TEST_F(PlanoTimeStatusTest, ConfirmationItemsGatherTheEntriesOfOneProof) {
         myStaffId,
         {item("a", 1, "c1", "work_time", ""), item("b", 1, "c2", "work_time_netto", ""),
          item("c", 2, "c1", "work_time", ""), item("d", 1, "c1", "travel_time", ""),
-         item("e", 1, "c1", "work_time", "s-1"), item("f", 1, "c2", "work_time", "s-1")}};
+         item("e", 1, "c1", "work_time", "s-1"), item("f", 1, "c2", "work_time", "s-1"),
+         item("g", 1, "c1", "work_time", ""), item("h", 1, "c1", "work_time", ""), item("i", 1, "c1", "work_time", "")}};
+    // Left out: a running entry, one the server deleted, and attendance of the same client.
+    ReportPersonsDetailList withLeftOut = list;
+    withLeftOut.details[6].isRunning = true;
+    withLeftOut.details[6].employeeEnd.clear();
+    withLeftOut.details[7].cacheIsDeleted = true;
+    withLeftOut.details[8].isPresence = true;
     const auto guids = [](const QList<ReportPersonDetail> &items) {
         QStringList result;
         for (const ReportPersonDetail &detail : items)
             result.append(detail.guid);
         return result;
     };
-    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(list, list.details[0], false)),
+    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(withLeftOut, list.details[0], false)),
               QStringList({"a", "b"}));
-    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(list, list.details[0], true)), QStringList({"a"}));
+    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(withLeftOut, list.details[0], true)), QStringList({"a"}));
     EXPECT_EQ(guids(PlanoTimeService::confirmationItems(list, list.details[4], false)),
               QStringList({"e", "f"}));
     // The base need not qualify itself.
-    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(list, list.details[3], false)),
+    EXPECT_EQ(guids(PlanoTimeService::confirmationItems(withLeftOut, list.details[3], false)),
               QStringList({"a", "b"}));
 }
 

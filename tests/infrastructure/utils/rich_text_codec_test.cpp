@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named: its style constants share their names with the HTML reader's test in one unity batch.
+namespace rich_text_codec_test {
 
-const RunStyle plain;
+const RunStyle codecPlain;
 const RunStyle arial{.fontFamily = QStringLiteral("Arial")};
 
 // The activity page's save rule: the stored text stays unless the runs or the alignment changed.
@@ -27,7 +28,7 @@ QList<FormatRun> withDocumentSize(QList<FormatRun> runs) {
 }
 
 const QList<FormatRun> edited{
-    {"Sehr geehrte Damen & Herren,\n", plain},
+    {"Sehr geehrte Damen & Herren,\n", codecPlain},
     {"bitte", {.bold = true, .color = 0xFF336699u}},
     {" <Termin> ", {.italic = true, .underline = true, .fontFamily = QStringLiteral("Segoe UI")}},
     {"bestätigen = danke.\n\nGruß", {.fontSize = 10.5}},
@@ -35,8 +36,8 @@ const QList<FormatRun> edited{
 
 TEST(RichTextCodecTest, TextWithoutMimeHeadersIsPlainText) {
     const QString text = codecMessage("not_mime.txt");
-    EXPECT_EQ(mimeToRuns(text), (QList<FormatRun>{{text, plain}}));
-    EXPECT_EQ(mimeToRuns("  padded  "), (QList<FormatRun>{{"  padded  ", plain}}));
+    EXPECT_EQ(mimeToRuns(text), (QList<FormatRun>{{text, codecPlain}}));
+    EXPECT_EQ(mimeToRuns("  padded  "), (QList<FormatRun>{{"  padded  ", codecPlain}}));
     EXPECT_EQ(mimeToPlainText(text), text);
     EXPECT_EQ(mimeToAlign(text), RunAlign::left);
     EXPECT_EQ(mimeWithReplacedRuns(text, edited, RunAlign::center), QString("Sehr geehrte Damen & Herren,\nbitte <Termin> bestätigen = danke.\n\nGruß"));
@@ -68,11 +69,11 @@ TEST(RichTextCodecTest, ReadsQuotedPrintableAlternative) {
 TEST(RichTextCodecTest, ReadsNestedBase64PartsBesideAnAttachment) {
     const QString message = codecMessage("mixed_base64_with_image.eml");
     const QList<FormatRun> expected{
-        {"Hallo Team,\nanbei das ", plain},
+        {"Hallo Team,\nanbei das ", codecPlain},
         {"Foto", {.underline = true}},
-        {" vom ", plain},
+        {" vom ", codecPlain},
         {"Schaden", {.color = 0xFFFF0000u, .fontFamily = QStringLiteral("Verdana, Geneva")}},
-        {".", plain},
+        {".", codecPlain},
     };
     EXPECT_EQ(mimeToRuns(message), expected);
     EXPECT_EQ(mimeToPlainText(message), "Hallo Team,\nanbei das Foto vom Schaden.");
@@ -81,19 +82,19 @@ TEST(RichTextCodecTest, ReadsNestedBase64PartsBesideAnAttachment) {
 
 TEST(RichTextCodecTest, ReadsSinglePartsAndBrokenStructure) {
     const QString plainOnly = codecMessage("plain_only.eml");
-    EXPECT_EQ(mimeToRuns(plainOnly), (QList<FormatRun>{{"Bitte den Zählerstand bis Freitag melden.", plain}}));
+    EXPECT_EQ(mimeToRuns(plainOnly), (QList<FormatRun>{{"Bitte den Zählerstand bis Freitag melden.", codecPlain}}));
     EXPECT_EQ(mimeToPlainText(plainOnly), "Bitte den Zählerstand bis Freitag melden.");
     EXPECT_EQ(mimeToAlign(plainOnly), RunAlign::left);
 
     const QString htmlOnly = codecMessage("html_only.eml");
-    EXPECT_EQ(mimeToRuns(htmlOnly), (QList<FormatRun>{{"Rundschreiben: ", plain},
+    EXPECT_EQ(mimeToRuns(htmlOnly), (QList<FormatRun>{{"Rundschreiben: ", codecPlain},
                                                       {"Betriebsferien", {.bold = true}},
-                                                      {" vom 23.12. bis 2.1.", plain}}));
+                                                      {" vom 23.12. bis 2.1.", codecPlain}}));
     EXPECT_EQ(mimeToPlainText(htmlOnly), "Rundschreiben: Betriebsferien vom 23.12. bis 2.1.");
     EXPECT_EQ(mimeToAlign(htmlOnly), RunAlign::right);
 
     const QString unclosed = codecMessage("missing_closing_boundary.eml");
-    EXPECT_EQ(mimeToRuns(unclosed), (QList<FormatRun>{{"Erste ", plain}, {"Fassung", {.italic = true}}}));
+    EXPECT_EQ(mimeToRuns(unclosed), (QList<FormatRun>{{"Erste ", codecPlain}, {"Fassung", {.italic = true}}}));
     EXPECT_EQ(mimeToPlainText(unclosed), "Erste Fassung");
 }
 
@@ -107,7 +108,7 @@ TEST(RichTextCodecTest, PlainTextFallsBackToHtmlWhenThePlainPartIsBlank) {
 }
 
 TEST(RichTextCodecTest, MessageWithoutHtmlPartBecomesANewTwoPartMessage) {
-    const QList<FormatRun> runs{{"Hallo ", plain}, {"Welt", {.bold = true}}};
+    const QList<FormatRun> runs{{"Hallo ", codecPlain}, {"Welt", {.bold = true}}};
     const QString message = mimeWithReplacedRuns(codecMessage("plain_only.eml"), runs, RunAlign::left);
     const QString boundary = "----=_BrantelMobile_b4375bf1";  // FNV-1a of "Hallo Welt"
     const QString expected =
@@ -205,7 +206,7 @@ TEST(RichTextCodecTest, MalformedInputNeverFails) {
                             "--b\nContent-Type: text/plain\nContent-Transfer-Encoding: quoted-printable\n\nA=FF=C3B\n"
                             "--b\nContent-Type: text/html\nContent-Transfer-Encoding: base64\n\n/y4=\n--b--";
     EXPECT_EQ(mimeToPlainText(badUtf8), "A\uFFFD\uFFFDB");
-    EXPECT_EQ(mimeToRuns(badUtf8), (QList<FormatRun>{{"\uFFFD.", plain}}));
+    EXPECT_EQ(mimeToRuns(badUtf8), (QList<FormatRun>{{"\uFFFD.", codecPlain}}));
 
     // Unbalanced tags and an unterminated tag.
     EXPECT_EQ(mimeToRuns("Content-Type: text/html\n\n<b><i>a</b></u></span>b<span"),
@@ -218,7 +219,7 @@ TEST(RichTextCodecTest, MalformedInputNeverFails) {
     chain += "text\n";
     const QString deep = "Content-Type: multipart/mixed; boundary=b0x\n\n--b0x\nContent-Type: text/html\n\n<p>outer</p>\n" + chain;
     EXPECT_EQ(mimeToPlainText(deep), "outer");
-    EXPECT_EQ(mimeToRuns(deep), (QList<FormatRun>{{"outer", plain}}));
+    EXPECT_EQ(mimeToRuns(deep), (QList<FormatRun>{{"outer", codecPlain}}));
     const QString written = mimeWithReplacedRuns(deep, edited, RunAlign::left);
     EXPECT_EQ(mimeToRuns(written), withDocumentSize(edited));
     EXPECT_TRUE(written.endsWith(chain));
@@ -230,10 +231,10 @@ TEST(RichTextCodecTest, HandlesATenMegabyteBody) {
                             + paragraph.repeated(10 * 1024 * 1024 / paragraph.size());
     const QList<FormatRun> runs = mimeToRuns(message);
     ASSERT_GT(runs.size(), 4);
-    EXPECT_EQ(runs.mid(0, 4), (QList<FormatRun>{{"Zeile mit ", plain}, {"fett", {.bold = true}}, {" & ", plain},
+    EXPECT_EQ(runs.mid(0, 4), (QList<FormatRun>{{"Zeile mit ", codecPlain}, {"fett", {.bold = true}}, {" & ", codecPlain},
                                                 {"Farbe", {.color = 0xFF123456u}}}));
     EXPECT_TRUE(mimeToPlainText(message).startsWith("Zeile mit fett & Farbe\n\nZeile mit fett"));
     EXPECT_TRUE(mimeWithReplacedRuns(message, runs, RunAlign::left).endsWith("Farbe</span></p></body></html>"));
 }
 
-} // namespace
+} // namespace rich_text_codec_test

@@ -174,6 +174,8 @@ TEST(SignaturePadTest, TheImageIsTwiceThePadWithRoundedTransparentCornersBorderA
         PadFixture fixture;
         fixture.pad->setFixedWidth(c.padWidth);
         settle();
+        // A run under QT_SCALE_FACTOR (see tests/CMakeLists.txt) draws the pad at that scale.
+        ASSERT_DOUBLE_EQ(fixture.pad->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         fixture.controller.startStroke(QPointF(20, 80));
         fixture.controller.appendPoint(QPointF(80, 80));
         fixture.controller.startStroke(QPointF(50, 40));

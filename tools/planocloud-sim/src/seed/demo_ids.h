@@ -24,6 +24,7 @@ inline constexpr int fireProtection = 112;
 inline constexpr int ventilationService = 113;
 inline constexpr int weldingInspection = 114;
 inline constexpr int closedJob = 115;
+inline constexpr int gearboxCoverRework = 116;
 inline constexpr int offerFramework = 201;
 inline constexpr int offerSorting = 202;
 inline constexpr int offerMaintenance = 203;

@@ -31,6 +31,7 @@ void seedDemoData(store::Database &db, int passwordHashIterations) {
         seedAbsences(context);
         seedFollowUps(context);
         seedServiceReports(context);
+        seedSecondCostItem(context);
     });
 }
 

@@ -47,5 +47,6 @@ void seedPlanoTime(SeedContext &context);
 void seedAbsences(SeedContext &context);
 void seedFollowUps(SeedContext &context);
 void seedServiceReports(SeedContext &context);
+void seedSecondCostItem(SeedContext &context);
 
 } // namespace planocloud::seed

@@ -1,0 +1,3 @@
+#include "platform/desktop/foreground_permission.h"
+
+void allowForegroundOf(qint64) {}
