@@ -38,7 +38,6 @@ void drawTabLabel(const QStyle &baseStyle, const QStyleOptionTab &option, QPaint
     label.rect = option.rect.adjusted(padding, tabVerticalPadding, -padding, -tabVerticalPadding - tabUnderline);
     const QColor text = option.state & QStyle::State_Selected ? BrantelColors::accent : BrantelColors::iconGrey;
     label.palette.setColor(QPalette::WindowText, text);
-    label.state &= ~QStyle::State_HasFocus;
     painter.save();
     painter.setFont(tabLabelFont(widget));
     baseStyle.drawControl(QStyle::CE_TabBarTabLabel, &label, &painter, widget);
