@@ -4,20 +4,38 @@
 #include <QPainter>
 
 // Outside any namespace: the macro declares the resource's initialiser at this scope.
-static const QImage &logoImage() {
+static void initAppLogoResources() {
     // The resources live in a static library; naming them keeps the linker from dropping them.
-    static const QImage image = [] {
+    static const bool initialised = [] {
         Q_INIT_RESOURCE(app_logo);
+        return true;
+    }();
+    Q_UNUSED(initialised)
+}
+
+static const QImage &logoImage() {
+    static const QImage image = [] {
+        initAppLogoResources();
         return QImage(appLogoPath);
     }();
     return image;
 }
 
 QPixmap appLogo(int height, qreal devicePixelRatio) {
-    const QImage &image = logoImage();
-    if (image.isNull() || height <= 0)
+    if (height <= 0)
         return {};
-    QPixmap scaled = QPixmap::fromImage(image.scaledToHeight(qRound(height * devicePixelRatio), Qt::SmoothTransformation));
+    const int pixels = qRound(height * devicePixelRatio);
+    QPixmap scaled;
+    if (pixels == appLogo120Pixels) {
+        initAppLogoResources();
+        scaled = QPixmap(appLogo120Path);
+    }
+    if (scaled.isNull()) {
+        const QImage &image = logoImage();
+        if (image.isNull())
+            return {};
+        scaled = QPixmap::fromImage(image.scaledToHeight(pixels, Qt::SmoothTransformation));
+    }
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }

@@ -40,8 +40,11 @@ QPalette themePalette() {
 
 } // namespace
 
-BrantelTheme BrantelTheme::build() {
-    loadBundledFonts();
+BrantelTheme BrantelTheme::build(Faces faces) {
+    if (faces == Faces::firstScreen)
+        loadFirstScreenFonts();
+    else
+        loadBundledFonts();
     QFont font(openSansFamily);
     font.setPixelSize(14);
     return BrantelTheme{themePalette(), font};
