@@ -1,6 +1,7 @@
 #include "ui_kit/theme/app_logo.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 // Outside any namespace: the macro declares the resource's initialiser at this scope.
@@ -13,11 +14,17 @@ static void initAppLogoResources() {
     Q_UNUSED(initialised)
 }
 
+// Read as PNG by Qt's own reader: left to guess, Qt would load every image format plugin to
+// ask whether it knows the file.
+static QImage readAppLogo(const QString &path) {
+    initAppLogoResources();
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 static const QImage &logoImage() {
-    static const QImage image = [] {
-        initAppLogoResources();
-        return QImage(appLogoPath);
-    }();
+    static const QImage image = readAppLogo(appLogoPath);
     return image;
 }
 
@@ -26,10 +33,8 @@ QPixmap appLogo(int height, qreal devicePixelRatio) {
         return {};
     const int pixels = qRound(height * devicePixelRatio);
     QPixmap scaled;
-    if (pixels == appLogo120Pixels) {
-        initAppLogoResources();
-        scaled = QPixmap(appLogo120Path);
-    }
+    if (pixels == appLogo120Pixels)
+        scaled = QPixmap::fromImage(readAppLogo(appLogo120Path));
     if (scaled.isNull()) {
         const QImage &image = logoImage();
         if (image.isNull())
