@@ -1,6 +1,7 @@
 #include "app/brantel_app.h"
 
 #include "app/app_covers.h"
+#include "app/first_frame_start.h"
 #include "app/portrait_rule.h"
 #include "app/router_provider.h"
 #include "app/tap_focus_catcher.h"
@@ -10,6 +11,7 @@
 #include "features/lock/app_lifecycle_hook.h"
 #include "infrastructure/network/app_arguments.h"
 #include "observability/sentry_provider_observer.h"
+#include "platform/startup/start_gate.h"
 #include "navigation/cover_host.h"
 #include "navigation/router_view.h"
 #include "navigation/router.h"
@@ -28,7 +30,7 @@ void applyThemeOnce() {
         return;
     applied = true;
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        BrantelTheme::build().applyTo(*application);
+        BrantelTheme::build(BrantelTheme::Faces::firstScreen).applyTo(*application);
 }
 
 } // namespace
@@ -43,6 +45,9 @@ BrantelApp::BrantelApp(QStringList arguments, QWidget *parent, ContainerSetup se
 
     m_container->addObserver(std::make_shared<SentryProviderObserver>());
     installRouterNavigation(*m_container);
+    const auto startGate = std::make_shared<StartGate>(false);
+    m_container->overrideWith(startGateProvider, startGate);
+    new FirstFrameStart(*this, startGate);
     if (setup)
         setup(*m_container);
 

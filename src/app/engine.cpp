@@ -12,6 +12,7 @@
 #include "observability/sentry_service.h"
 #include "platform/async/start_detached.h"
 #include "platform/desktop/single_instance.h"
+#include "platform/startup/start_gate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -54,6 +55,13 @@ std::string describe(std::exception_ptr error) {
     } catch (...) {
         return "unknown error";
     }
+}
+
+// Old opened documents are cleared away once the first frame is shown; the disk is not needed
+// before it.
+QCoro::Task<> removeOldDocumentsAfterStart(std::shared_ptr<StartGate> gate) {
+    co_await gate->opened();
+    co_await removeOldDocumentsInBackground();
 }
 
 QCoro::Task<> createView(QPointer<BrantelApp> *created, QStringList arguments, QWidget *parent) {
@@ -182,7 +190,8 @@ BrantelEngine *BrantelEngineCreate(const BrantelEngineProject *project, void *pa
         QObject::connect(engine->instance.get(), &SingleInstance::activationRequested, engine->view,
                          [view = engine->view] { bringHostWindowToFront(*view); });
     }
-    startDetached(removeOldDocumentsInBackground(), DetachedErrorHandler());
+    startDetached(removeOldDocumentsAfterStart(engine->view->container().read(startGateProvider)),
+                  DetachedErrorHandler());
     return engine.release();
 }
 

@@ -46,7 +46,6 @@ AppointmentsTasksTab::AppointmentsTasksTab(ProviderContainer &container, QWidget
     when->addWidget(m_clock);
     when->addWidget(m_date);
     top->addLayout(when, 1);
-    m_calendar->setMinimumWidth(140);
     top->addWidget(m_calendar, 0, Qt::AlignVCenter);
     layout->addLayout(top);
     m_cards->setSpacing(12);

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,8 +33,10 @@ LockScreen::LockScreen(ProviderContainer &container, QWidget *parent)
       m_wait(new AppText({}, AppTextVariant::light, Qt::AlignCenter)), m_waitTicks(new QTimer(this)) {
     setObjectName(QStringLiteral("LockScreen"));
     // No scaffold here: the page paints the page background itself.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("LockScreen { background: %1; }").arg(BrantelColors::pageBackground.name()));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, BrantelColors::pageBackground);
+    setPalette(background);
+    setAutoFillBackground(true);
 
     auto *icon = new QLabel;
     icon->setAlignment(Qt::AlignCenter);

@@ -15,11 +15,12 @@ AuthController::AuthController(std::shared_ptr<LoginService> loginService, std::
     : StateNotifier(AuthState::initial()), m_loginService(std::move(loginService)),
       m_reporter(std::move(reporter)), m_configDownloaded(std::move(configDownloaded)) {}
 
-void AuthController::start() {
-    startDetached(runStartupCheck(shared_from_this()), QStringLiteral("auth/startupCheck"));
+void AuthController::start(std::shared_ptr<StartGate> gate) {
+    startDetached(runStartupCheck(shared_from_this(), std::move(gate)), QStringLiteral("auth/startupCheck"));
 }
 
-QCoro::Task<> AuthController::runStartupCheck(std::shared_ptr<AuthController> self) {
+QCoro::Task<> AuthController::runStartupCheck(std::shared_ptr<AuthController> self, std::shared_ptr<StartGate> gate) {
+    co_await gate->opened();
     bool confirmed = false;
     try {
         const std::optional<CurrentUser> user = co_await self->m_loginService->checkLoggedIn();
@@ -138,7 +139,7 @@ std::shared_ptr<AuthController> newAuthController(Ref &ref) {
         if (const auto auth = weak.lock())
             auth->endSession();
     });
-    controller->start();
+    controller->start(ref.read(startGateProvider));
     return controller;
 }
 

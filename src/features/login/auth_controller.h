@@ -8,6 +8,7 @@
 #include "features/login/auth_state.h"
 #include "observability/sentry_service.h"
 #include "platform/providers/providers.h"
+#include "platform/startup/start_gate.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -22,8 +23,10 @@ public:
     AuthController(std::shared_ptr<LoginService> loginService, std::shared_ptr<SentryService> reporter,
                    std::function<void()> configDownloaded);
 
-    // Starts the start-up session check without waiting for it; call once, after construction.
-    void start();
+    // Starts the start-up session check without waiting for it, once `gate` is open (it reads the
+    // secure store and the database, which the first frame does not need); call once, after
+    // construction.
+    void start(std::shared_ptr<StartGate> gate);
 
     // Never throws: a refusal ends in state.error, any other failure in state.genericError.
     QCoro::Task<> login(QString clientCode, QString password, bool save, QString username);
@@ -36,7 +39,7 @@ public:
     void endSession();
 
 private:
-    static QCoro::Task<> runStartupCheck(std::shared_ptr<AuthController> self);
+    static QCoro::Task<> runStartupCheck(std::shared_ptr<AuthController> self, std::shared_ptr<StartGate> gate);
     QCoro::Task<> preload();
     void rememberOwner();
     // Sends the report in the background.

@@ -16,6 +16,7 @@
 #include "ui_kit/dialogs/app_dialog.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,12 +44,10 @@ LoginScreen::LoginScreen(ProviderContainer &container, QWidget *parent)
 
     auto *instruction = new QLabel;
     instruction->setWordWrap(true);
-    instruction->setStyleSheet(
-        QStringLiteral("font-size: 14px; font-weight: bold; color: %1;").arg(BrantelColors::darkText.name()));
+    setTextLook(instruction, 14, QFont::Bold, BrantelColors::darkText);
     m_progressText->setAlignment(Qt::AlignCenter);
     m_progressText->setWordWrap(true);
-    m_progressText->setStyleSheet(
-        QStringLiteral("font-size: 12px; font-weight: bold; color: %1;").arg(BrantelColors::accent.name()));
+    setTextLook(m_progressText, 12, QFont::Bold, BrantelColors::accent);
     auto *version = new AppText(versionText(m_container.read(appSessionProvider)->appVersion),
                                 AppTextVariant::light, Qt::AlignRight | Qt::AlignVCenter);
 
@@ -69,7 +68,9 @@ LoginScreen::LoginScreen(ProviderContainer &container, QWidget *parent)
 
     auto *card = new AppCard(form, cardPadding);
     card->setObjectName(QStringLiteral("loginCard"));
-    card->setStyleSheet(QStringLiteral("AppCard#loginCard { border-radius: 8px; }"));
+    PanelLook cardLook = PanelLooks::card();
+    cardLook.topRadius = cardLook.bottomRadius = 8;
+    card->setLook(cardLook);
     card->setMaximumWidth(cardMaxWidth);
 
     auto *content = new QWidget;

@@ -3,6 +3,7 @@
 #include "l10n/l10n.h"
 #include "ui_kit/theme/app_logo.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ WelcomeHeader::WelcomeHeader(QWidget *parent)
     m_welcome->setObjectName(QStringLiteral("welcomeText"));
     m_welcome->setAlignment(Qt::AlignCenter);
     m_welcome->setWordWrap(true);
-    m_welcome->setStyleSheet(QStringLiteral("font-size: 22px; color: %1;").arg(BrantelColors::darkText.name()));
+    setTextLook(m_welcome, 22, QFont::Normal, BrantelColors::darkText);
     m_logo->setObjectName(QStringLiteral("appLogo"));
     m_logo->setAlignment(Qt::AlignCenter);
     m_logo->setFixedHeight(logoHeight);

@@ -85,6 +85,11 @@ void AppDrawer::open() {
     layOut();
     show();
     raise();
+    // The entries are rebuilt while the drawer is hidden (another user, another language); laid
+    // out only by the next turn of the event loop, they would have no size yet when focused or
+    // chosen at once.
+    m_entries->parentWidget()->layout()->activate();
+    m_entriesLayout->activate();
     const QList<DrawerEntry *> entries = placeEntries();
     DrawerEntry *first = entries.isEmpty() ? m_logout : entries.first();
     for (DrawerEntry *entry : entries) {

@@ -4,6 +4,7 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/support/window_width_watch.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/tab_look.h"
 
 #include <QHBoxLayout>
 #include <QTabBar>
@@ -30,12 +31,12 @@ QIcon tabIcon(MaterialIcon icon) {
 TabStrip::TabStrip(const QList<AppTab> &tabs, int initialIndex, QWidget *parent)
     : QWidget(parent), m_tabs(tabs), m_tabBar(new QTabBar), m_layout(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("tabStrip"));
-    setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
     QPalette strip = palette();
     strip.setColor(QPalette::Window, BrantelColors::surface);
     setPalette(strip);
 
+    setTabLabelWeight(m_tabBar, QFont::Bold);
     m_tabBar->setExpanding(false);
     m_tabBar->setUsesScrollButtons(true);
     m_tabBar->setDrawBase(false);
@@ -94,7 +95,6 @@ void TabStrip::applyWidthClass(bool narrow) {
         return;
     m_narrow = narrow;
     // Horizontal label padding of 6 (narrow) or 16 (wide); the gap between icon and label is 8.
-    m_tabBar->setStyleSheet(narrow ? QStringLiteral("QTabBar::tab { padding: 10px 6px; font-weight: bold; }")
-                                   : QStringLiteral("QTabBar::tab { padding: 10px 16px; font-weight: bold; }"));
+    setTabPadding(m_tabBar, narrow ? 6 : regularTabPadding);
     m_layout->setAlignment(m_tabBar, narrow ? Qt::AlignLeft : Qt::AlignHCenter);
 }

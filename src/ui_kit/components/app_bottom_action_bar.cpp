@@ -10,7 +10,7 @@ constexpr int wideLayout = 1400;
 
 AppBottomActionBar::AppBottomActionBar(const QList<QWidget *> &actions, qreal widthFactor, std::optional<int> maxWidth,
                                        QWidget *parent)
-    : QFrame(parent), m_row(new QWidget(this)), m_widthFactor(widthFactor), m_maxWidth(maxWidth) {
+    : ThemedFrame(PanelLooks::bottomBar(), parent), m_row(new QWidget(this)), m_widthFactor(widthFactor), m_maxWidth(maxWidth) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(m_row);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);

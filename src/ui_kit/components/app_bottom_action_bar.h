@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
+
 #include <QList>
 
 #include <optional>
@@ -8,7 +9,7 @@
 // A white bar with a top hairline at the bottom of a page: the actions side by side, of equal
 // width, 12 apart, padded 16 horizontally and 12 vertically, aligned left. The row is as wide
 // as rowWidth() says.
-class AppBottomActionBar : public QFrame {
+class AppBottomActionBar : public ThemedFrame {
     Q_OBJECT
 public:
     explicit AppBottomActionBar(const QList<QWidget *> &actions, qreal widthFactor = 1.0,

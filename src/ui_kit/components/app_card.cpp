@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-AppCard::AppCard(QWidget *child, int padding, QWidget *parent) : QFrame(parent) {
+AppCard::AppCard(QWidget *child, int padding, QWidget *parent) : ThemedFrame(PanelLooks::card(), parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
     if (child)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 // White, a hairline border, radius 6; the child inside the given padding.
-class AppCard : public QFrame {
+class AppCard : public ThemedFrame {
     Q_OBJECT
 public:
     explicit AppCard(QWidget *child = nullptr, int padding = 12, QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "ui_kit/components/elided_label.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -10,7 +11,8 @@
 #include <QVBoxLayout>
 
 AppContainerHeader::AppContainerHeader(const QString &title, QWidget *parent)
-    : QFrame(parent), m_title(new ElidedLabel), m_layout(new QHBoxLayout(this)) {
+    : ThemedFrame(PanelLooks::containerHeader(), parent), m_title(new ElidedLabel), m_layout(new QHBoxLayout(this)) {
+    setTextLook(m_title, 13, QFont::Bold, BrantelColors::darkText);
     m_layout->setContentsMargins(12, 0, 4, 0);
     m_layout->setSpacing(4);
     m_layout->addWidget(m_title, 1);
@@ -38,7 +40,7 @@ QToolButton *AppContainerHeader::setTrailingButton(MaterialIcon icon, const QStr
 
 AppContainerWithTitle::AppContainerWithTitle(const QString &title, QWidget *body, int padding, Sizing sizing,
                                              QWidget *parent)
-    : QFrame(parent), m_header(new AppContainerHeader(title)), m_layout(new QVBoxLayout(this)),
+    : ThemedFrame(PanelLooks::card(), parent), m_header(new AppContainerHeader(title)), m_layout(new QVBoxLayout(this)),
       m_bodyHolder(new QWidget) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

@@ -8,7 +8,7 @@
 
 #include "ui_kit/theme/material_icon.h"
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 class ElidedLabel;
 class QHBoxLayout;
@@ -16,7 +16,7 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
-class AppContainerHeader : public QFrame {
+class AppContainerHeader : public ThemedFrame {
     Q_OBJECT
 public:
     explicit AppContainerHeader(const QString &title, QWidget *parent = nullptr);
@@ -31,7 +31,7 @@ private:
     QToolButton *m_trailing = nullptr;
 };
 
-class AppContainerWithTitle : public QFrame {
+class AppContainerWithTitle : public ThemedFrame {
     Q_OBJECT
 public:
     enum class Sizing { content, expand };

@@ -20,6 +20,13 @@ AppDropdown::AppDropdown(const QString &label, QWidget *parent) : QComboBox(pare
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     view()->setTextElideMode(Qt::ElideRight);
+    // The list marks the current item with the light field fill, not the orange of a selection.
+    QPalette list = view()->palette();
+    list.setColor(QPalette::Base, BrantelColors::surface);
+    list.setColor(QPalette::Text, BrantelColors::darkText);
+    list.setColor(QPalette::Highlight, BrantelColors::fieldFill);
+    list.setColor(QPalette::HighlightedText, BrantelColors::darkText);
+    view()->setPalette(list);
     setLabel(label);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= m_items.size())

@@ -4,12 +4,14 @@
 #include "ui_kit/components/icon_label.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-AppErrorWidget::AppErrorWidget(QWidget *parent) : QWidget(parent), m_text(new QLabel) {
-    setAttribute(Qt::WA_StyledBackground);
+AppErrorWidget::AppErrorWidget(QWidget *parent)
+    : ThemedFrame(PanelLooks::fill(BrantelColors::errorArea), parent), m_text(new QLabel) {
+    setTextLook(m_text, 14, QFont::Normal, BrantelColors::errorText);
     m_text->setObjectName(QStringLiteral("errorText"));
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);

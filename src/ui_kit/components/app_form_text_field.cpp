@@ -5,6 +5,7 @@
 #include <QPainter>
 
 AppFormTextField::AppFormTextField(const FieldDecoration &decoration, QWidget *parent) : QLineEdit(parent) {
+    setFrame(false);
     setDecoration(decoration);
 }
 

@@ -36,9 +36,12 @@ QFont labelFont(qreal pixelSize) {
 AppInputField::AppInputField(const QString &label, MaterialIcon icon, bool password, QWidget *parent)
     : QWidget(parent), m_icon(icon), m_edit(new QLineEdit(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_StyledBackground);
     setFocusProxy(m_edit);
     setCursor(Qt::IBeamCursor);
+    m_edit->setFrame(false);
+    QFont textFont = m_edit->font();
+    textFont.setPixelSize(textPixelSize);
+    m_edit->setFont(textFont);
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, &AppInputField::updateFloating);
 
@@ -146,9 +149,9 @@ void AppInputField::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-void AppInputField::paintEvent(QPaintEvent *event) {
-    QWidget::paintEvent(event);
+void AppInputField::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    painter.fillRect(rect(), BrantelColors::surface);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = isEnabled();
     const bool focused = m_edit->hasFocus();

@@ -46,6 +46,7 @@ AppMultiLineField::AppMultiLineField(const QString &label, QWidget *parent)
     setFocusProxy(m_edit);
     setCursor(Qt::IBeamCursor);
     m_edit->setFrameShape(QFrame::NoFrame);
+    m_edit->viewport()->setAutoFillBackground(false);
     m_edit->setTabChangesFocus(true);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->installEventFilter(this);

@@ -9,7 +9,7 @@
 #include <array>
 
 AppScaffold::AppScaffold(const QString &title, QWidget *body, QWidget *parent)
-    : QFrame(parent), m_titleBar(new AppTitleBar(title)), m_layout(new QVBoxLayout(this)) {
+    : ThemedFrame(PanelLooks::page(), parent), m_titleBar(new AppTitleBar(title)), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_titleBar);
@@ -37,7 +37,7 @@ void AppScaffold::setBottomBar(QWidget *bar) {
 bool AppScaffold::focusNextPrevChild(bool next) {
     QWidget *from = QApplication::focusWidget();
     if (!from || !isAncestorOf(from))
-        return QFrame::focusNextPrevChild(next);
+        return ThemedFrame::focusNextPrevChild(next);
     // The controls Tab stops at, region by region, each region in the focus chain's order.
     const std::array<QWidget *, 3> regions{m_titleBar, m_body, m_bottomBar};
     std::array<QList<QWidget *>, 3> stopsOf;
@@ -55,7 +55,7 @@ bool AppScaffold::focusNextPrevChild(bool next) {
     const QList<QWidget *> stops = stopsOf[0] + stopsOf[1] + stopsOf[2];
     const qsizetype at = stops.indexOf(from);
     if (at < 0)
-        return QFrame::focusNextPrevChild(next);
+        return ThemedFrame::focusNextPrevChild(next);
     QWidget *target = stops.at((at + (next ? 1 : stops.size() - 1)) % stops.size());
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;

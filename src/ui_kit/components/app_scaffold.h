@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 class AppTitleBar;
 class QVBoxLayout;
@@ -8,7 +8,7 @@ class QVBoxLayout;
 // A page with the title bar, the body (on the page background) and an optional bar at the
 // bottom. Tab walks them in that order, round and round, whatever order their widgets were made
 // in: a page adds title actions after its body, a body fills itself after a load.
-class AppScaffold : public QFrame {
+class AppScaffold : public ThemedFrame {
     Q_OBJECT
 public:
     AppScaffold(const QString &title, QWidget *body, QWidget *parent = nullptr);

@@ -1,5 +1,8 @@
 #include "ui_kit/components/app_snackbar.h"
 
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/text_look.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,8 +81,9 @@ void AppSnackbar::show(QWidget *context, const QString &message, std::chrono::mi
     SnackbarQueue::of(context->window())->add(message, duration);
 }
 
-SnackbarView::SnackbarView(const QString &message, QWidget *parent) : QFrame(parent), m_text(new QLabel(message)) {
-    setAttribute(Qt::WA_StyledBackground);
+SnackbarView::SnackbarView(const QString &message, QWidget *parent)
+    : ThemedFrame(PanelLooks::fill(BrantelColors::snackbarBackground), parent), m_text(new QLabel(message)) {
+    setTextLook(m_text, 14, QFont::Normal, BrantelColors::onPrimary);
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
     auto *layout = new QHBoxLayout(this);

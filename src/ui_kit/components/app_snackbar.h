@@ -6,7 +6,8 @@
 //     AppSnackbar::show(this, tr("Save failed."));
 //     AppSnackbar::show(this, message, AppSnackbar::longDuration);
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
+
 
 #include <chrono>
 
@@ -22,7 +23,7 @@ public:
 };
 
 // The bar that shows one message.
-class SnackbarView : public QFrame {
+class SnackbarView : public ThemedFrame {
     Q_OBJECT
 public:
     explicit SnackbarView(const QString &message, QWidget *parent = nullptr);

@@ -1,34 +1,32 @@
 #include "ui_kit/components/app_text.h"
 
+#include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/text_look.h"
+
 #include <QVBoxLayout>
-
-namespace {
-
-const char *variantName(AppTextVariant variant) {
-    switch (variant) {
-    case AppTextVariant::light:
-        return "light";
-    case AppTextVariant::title:
-        return "title";
-    case AppTextVariant::body:
-        break;
-    }
-    return "body";
-}
-
-} // namespace
 
 AppText::AppText(const QString &text, AppTextVariant variant, Qt::Alignment alignment, QWidget *parent)
     : QLabel(text, parent), m_variant(variant) {
     setWordWrap(true);
     setAlignment(alignment);
     setTextFormat(Qt::PlainText);
-    setProperty("variant", QLatin1String(variantName(variant)));
+    switch (variant) {
+    case AppTextVariant::light:
+        setTextLook(this, 12, QFont::Normal, BrantelColors::greyText);
+        break;
+    case AppTextVariant::title:
+        setTextLook(this, 16, QFont::DemiBold, BrantelColors::darkText);
+        break;
+    case AppTextVariant::body:
+        setTextLook(this, 14, QFont::Normal, BrantelColors::darkText);
+        break;
+    }
 }
 
 AppHeading::AppHeading(const QString &text, QWidget *parent) : QLabel(text, parent) {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+    setTextLook(this, 18, QFont::Bold, BrantelColors::darkText);
 }
 
 AppMessage::AppMessage(const QString &text, QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The kit's texts. Sizes and colours come from the style sheet (selected by class and variant).
+// The kit's texts, in the theme's sizes and colours.
 
 #include <QLabel>
 

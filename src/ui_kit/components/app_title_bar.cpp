@@ -2,6 +2,8 @@
 
 #include "ui_kit/components/elided_label.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/text_look.h"
+#include "ui_kit/theme/tool_button_look.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -10,6 +12,7 @@ namespace {
 
 QToolButton *titleBarButton(MaterialIcon icon, const QString &accessibleName) {
     auto *button = new QToolButton;
+    setToolButtonLook(button, ToolButtonLook::onPrimary);
     button->setIcon(icon.icon(BrantelColors::onPrimary));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(40, 40);
@@ -22,8 +25,10 @@ QToolButton *titleBarButton(MaterialIcon icon, const QString &accessibleName) {
 } // namespace
 
 AppTitleBar::AppTitleBar(const QString &title, QWidget *parent)
-    : QFrame(parent), m_layout(new QHBoxLayout(this)), m_title(new ElidedLabel(title)) {
+    : ThemedFrame(PanelLooks::fill(BrantelColors::primary), parent), m_layout(new QHBoxLayout(this)),
+      m_title(new ElidedLabel(title)) {
     m_title->setObjectName(QStringLiteral("titleBarTitle"));
+    setTextLook(m_title, 20, QFont::DemiBold, BrantelColors::onPrimary);
     setFixedHeight(56);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_layout->setContentsMargins(16, 0, 8, 0);

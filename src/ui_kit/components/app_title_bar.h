@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui_kit/theme/material_icon.h"
-
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 class QHBoxLayout;
 class ElidedLabel;
@@ -10,7 +9,7 @@ class QToolButton;
 
 // The orange title bar of a page: an optional leading button (back, menu), the title in white
 // (20, semi-bold) and action buttons at the end. 56 high, no shadow.
-class AppTitleBar : public QFrame {
+class AppTitleBar : public ThemedFrame {
     Q_OBJECT
 public:
     explicit AppTitleBar(const QString &title = {}, QWidget *parent = nullptr);

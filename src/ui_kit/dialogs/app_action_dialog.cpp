@@ -5,6 +5,7 @@
 #include "ui_kit/dialogs/open_dialog.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/themed_frame.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@
 namespace {
 
 QFrame *separator() {
-    auto *line = new QFrame;
+    auto *line = new ThemedFrame(PanelLooks::fill(BrantelColors::separator));
     line->setObjectName(QStringLiteral("dialogSeparator"));
     line->setFixedHeight(1);
     return line;
@@ -37,6 +38,7 @@ QCoro::Task<> AppActionDialog::show(QWidget *context, MaterialIcon icon, QString
         for (const AppSheetAction &action : groups.at(group)) {
             auto *button = new QPushButton(literalButtonText(action.label));
             button->setObjectName(QStringLiteral("dialogAction"));
+            button->setFixedHeight(46);
             if (!action.icon.isNull())
                 button->setIcon(action.icon.icon(BrantelColors::onPrimary));
             // Enter presses the focused action.

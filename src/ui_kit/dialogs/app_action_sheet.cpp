@@ -5,6 +5,8 @@
 #include "ui_kit/dialogs/modal_overlay.h"
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/button_look.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +25,7 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 8, 0, 16);
     column->setSpacing(0);
-    auto *handle = new QFrame;
+    auto *handle = new ThemedFrame(PanelLooks::fill(BrantelColors::hairline.darker(115), 2));
     handle->setObjectName(QStringLiteral("sheetHandle"));
     handle->setFixedSize(40, 4);
     column->addWidget(handle, 0, Qt::AlignHCenter);
@@ -43,6 +45,8 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
     for (const AppSheetAction &action : actions) {
         auto *row = new QPushButton(literalButtonText(action.label));
         row->setObjectName(QStringLiteral("sheetAction"));
+        setButtonLook(row, ButtonLook::sheetRow);
+        setTextLook(row, 15, QFont::Normal, BrantelColors::darkText);
         if (!action.icon.isNull()) {
             row->setIcon(action.icon.icon(action.iconColor.value_or(BrantelColors::accent)));
             row->setIconSize(QSize(24, 24));
@@ -55,8 +59,11 @@ QCoro::Task<> AppActionSheet::show(QWidget *context, AppActionGroup actions, QSt
     }
     auto *scroll = new QScrollArea;
     scroll->setWidget(rowHolder);
+    rowHolder->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The rows stand on the sheet's white.
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int rowsHeight = rowHolder->sizeHint().height();
     const int windowHeight = context && context->window() ? context->window()->height() : rowsHeight;

@@ -6,7 +6,7 @@
 
 #include "ui_kit/dialogs/app_sheet_action.h"
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -16,8 +16,8 @@ public:
 };
 
 // The sheet's own frame.
-class AppSheetFrame : public QFrame {
+class AppSheetFrame : public ThemedFrame {
     Q_OBJECT
 public:
-    using QFrame::QFrame;
+    explicit AppSheetFrame(QWidget *parent = nullptr) : ThemedFrame(PanelLooks::sheet(), parent) {}
 };

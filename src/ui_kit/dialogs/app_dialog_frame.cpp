@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 AppDialogFrame::AppDialogFrame(const QString &title, MaterialIcon icon, QWidget *parent)
-    : QFrame(parent), m_content(new QVBoxLayout), m_layout(new QVBoxLayout(this)) {
+    : ThemedFrame(PanelLooks::dialog(), parent), m_content(new QVBoxLayout), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(16, 16, 16, 16);
     m_layout->setSpacing(16);
     if (!title.isEmpty()) {

@@ -5,13 +5,13 @@
 
 #include "ui_kit/theme/material_icon.h"
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
 #include <QList>
 
 class QAbstractButton;
 class QVBoxLayout;
 
-class AppDialogFrame : public QFrame {
+class AppDialogFrame : public ThemedFrame {
     Q_OBJECT
 public:
     explicit AppDialogFrame(const QString &title = {}, MaterialIcon icon = {}, QWidget *parent = nullptr);

@@ -6,6 +6,8 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/text_look.h"
+#include "ui_kit/theme/tool_button_look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,10 +40,18 @@ QLabel *monospaceLabel(const QString &objectName) {
 } // namespace
 
 DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
-    : QFrame(parent), m_copy(new QToolButton), m_empty(new AppText), m_found(new QWidget),
+    : ThemedFrame(PanelLooks::fill(BrantelColors::surface, 8), parent), m_copy(new QToolButton), m_empty(new AppText), m_found(new QWidget),
       m_id(monospaceLabel(QStringLiteral("inspectorId"))), m_containers(new QWidget),
       m_containerNames(monospaceLabel(QStringLiteral("inspectorContainers"))) {
     setAccessibleName(QStringLiteral("Control-Info (Support)"));
+    QFont idFont = m_id->font();
+    idFont.setBold(true);
+    m_id->setFont(idFont);
+    setTextColour(m_id, BrantelColors::accent);
+    QFont namesFont = m_containerNames->font();
+    namesFont.setPixelSize(12);
+    m_containerNames->setFont(namesFont);
+    setTextColour(m_containerNames, BrantelColors::greyText);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(8);
@@ -53,6 +63,7 @@ DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
     titles->addWidget(new AppText(QStringLiteral("Esc oder Klick daneben schließt"), AppTextVariant::light));
     header->addLayout(titles, 1);
     m_copy->setObjectName(QStringLiteral("inspectorCopy"));
+    setToolButtonLook(m_copy, ToolButtonLook::link);
     m_copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_copy->setIconSize(QSize(18, 18));
     m_copy->setCursor(Qt::PointingHandCursor);
@@ -60,7 +71,7 @@ DebugInspectorPanel::DebugInspectorPanel(QWidget *parent)
     header->addWidget(m_copy, 0, Qt::AlignTop);
     layout->addLayout(header);
 
-    auto *divider = new QFrame;
+    auto *divider = new ThemedFrame(PanelLooks::fill(BrantelColors::hairline));
     divider->setObjectName(QStringLiteral("inspectorDivider"));
     divider->setFixedHeight(1);
     layout->addWidget(divider);

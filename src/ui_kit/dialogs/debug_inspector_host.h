@@ -5,7 +5,8 @@
 // keyboard shortcuts; Escape or a click beside the panel hides it. While the panel is hidden
 // every key passes on untouched.
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class QLabel;
 class QToolButton;
 class QWidget;
 
-class DebugInspectorPanel : public QFrame {
+class DebugInspectorPanel : public ThemedFrame {
     Q_OBJECT
 public:
     explicit DebugInspectorPanel(QWidget *parent = nullptr);

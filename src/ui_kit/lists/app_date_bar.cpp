@@ -6,7 +6,9 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/support/window_width_watch.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/button_look.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/text_look.h"
 
 #include <QToolButton>
 
@@ -28,10 +30,11 @@ QToolButton *chevron(MaterialIcon icon) {
 } // namespace
 
 AppDateBar::AppDateBar(QWidget *parent)
-    : QFrame(parent), m_title(new ElidedLabel(QString(), this)),
+    : ThemedFrame(PanelLooks::bar(), parent), m_title(new ElidedLabel(QString(), this)),
       m_previous(chevron(MaterialIcons::chevron_left)), m_next(chevron(MaterialIcons::chevron_right)),
       m_window(new WindowWidthWatch(this)) {
     m_title->setObjectName(QStringLiteral("dateBarTitle"));
+    setTextLook(m_title, 19, QFont::Bold, BrantelColors::darkText);
     m_previous->setParent(this);
     m_next->setParent(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -148,6 +151,11 @@ void AppDateBar::arrange() {
 
 AppDateBarButton::AppDateBarButton(const QString &label, std::function<void()> action, QWidget *parent)
     : QPushButton(parent) {
+    setButtonLook(this, ButtonLook::compact);
+    QFont compactFont = font();
+    compactFont.setPixelSize(13);
+    compactFont.setWeight(QFont::DemiBold);
+    setFont(compactFont);
     setFixedHeight(34);
     setCursor(Qt::PointingHandCursor);
     setLabel(label);

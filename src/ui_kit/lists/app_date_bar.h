@@ -11,7 +11,8 @@
 //     bar->setNextAction([=] { showWeek(+1); }, tr("Next week"));
 //     bar->addTrailing(new AppDateBarButton(tr("Today"), [=] { showToday(); }));
 
-#include <QFrame>
+#include "ui_kit/theme/themed_frame.h"
+
 #include <QPushButton>
 
 #include <functional>
@@ -20,7 +21,7 @@ class ElidedLabel;
 class QToolButton;
 class WindowWidthWatch;
 
-class AppDateBar : public QFrame {
+class AppDateBar : public ThemedFrame {
     Q_OBJECT
 public:
     static constexpr int breakpoint = 600;

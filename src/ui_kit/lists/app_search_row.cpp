@@ -5,16 +5,23 @@
 #include "ui_kit/lists/painted_icon.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/themed_frame.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
+
+namespace {
+
+PanelLook searchBoxLook(bool focused) {
+    return {BrantelColors::surface, focused ? BrantelColors::primary : BrantelColors::hairline, QMargins(1, 1, 1, 1), 3, 3};
+}
+
+} // namespace
 
 AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
-    : QWidget(parent), m_box(new QFrame), m_edit(new QLineEdit), m_search(new QPushButton),
+    : QWidget(parent), m_box(new ThemedFrame(searchBoxLook(false))), m_edit(new QLineEdit), m_search(new QPushButton),
       m_clear(new QPushButton) {
     m_box->setObjectName(QStringLiteral("searchBox"));
     auto *boxLayout = new QHBoxLayout(m_box);
@@ -22,13 +29,14 @@ AppSearchRow::AppSearchRow(const QString &hint, QWidget *parent)
     boxLayout->setSpacing(8);
     boxLayout->addWidget(new IconLabel(MaterialIcons::search, 20, BrantelColors::iconGrey));
     boxLayout->addWidget(m_edit, 1);
+    m_edit->setFrame(false);
     m_edit->setClearButtonEnabled(false);
     m_edit->installEventFilter(this);
     setFocusProxy(m_edit);
     setHint(hint);
 
-    m_search->setFixedWidth(110);
-    m_clear->setFixedWidth(52);
+    m_search->setFixedSize(110, rowHeight);
+    m_clear->setFixedSize(52, rowHeight);
     m_clear->setIcon(crossIcon(BrantelColors::onPrimary, 2.6));
     m_clear->setIconSize(QSize(16, 16));
 
@@ -69,9 +77,7 @@ void AppSearchRow::setHint(const QString &hint) {
 bool AppSearchRow::eventFilter(QObject *watched, QEvent *event) {
     // The whole box shows the focus, not only the line inside it.
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        m_box->setProperty("focused", event->type() == QEvent::FocusIn);
-        m_box->style()->unpolish(m_box);
-        m_box->style()->polish(m_box);
+        m_box->setLook(searchBoxLook(event->type() == QEvent::FocusIn));
     }
     return QWidget::eventFilter(watched, event);
 }

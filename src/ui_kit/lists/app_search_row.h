@@ -15,6 +15,7 @@
 
 class QLineEdit;
 class QPushButton;
+class ThemedFrame;
 
 class AppSearchRow : public QWidget {
     Q_OBJECT
@@ -46,7 +47,7 @@ private:
     void search();
     void clear();
 
-    QWidget *m_box;
+    ThemedFrame *m_box;
     QLineEdit *m_edit;
     QPushButton *m_search;
     QPushButton *m_clear;

@@ -7,6 +7,7 @@
 #include "ui_kit/lists/lazy_list_view.h"
 #include "ui_kit/lists/painted_icon.h"
 #include "ui_kit/theme/brantel_colors.h"
+#include "ui_kit/theme/themed_frame.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -28,7 +29,7 @@ CockpitListCard::CockpitListCard(const QString &title, const QString &emptyText,
 CockpitListCard::CockpitListCard(const QString &title, const QString &emptyText, Sizing sizing, QWidget *body,
                                  QWidget *parent)
     : AppContainerWithTitle(title, body, 0, sizing, parent), m_title(title), m_emptyText(emptyText),
-      m_sizing(sizing), m_body(body), m_bodyLayout(new QVBoxLayout(body)), m_searchBar(new QFrame),
+      m_sizing(sizing), m_body(body), m_bodyLayout(new QVBoxLayout(body)), m_searchBar(new ThemedFrame(PanelLooks::bar())),
       m_search(new AppSearchRow) {
     m_bodyLayout->setContentsMargins(0, 0, 0, 0);
     m_bodyLayout->setSpacing(0);

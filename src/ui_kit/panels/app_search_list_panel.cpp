@@ -7,6 +7,7 @@
 #include "ui_kit/lists/edge_fade.h"
 #include "ui_kit/lists/lazy_list_view.h"
 #include "ui_kit/support/window_width_watch.h"
+#include "ui_kit/theme/themed_frame.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -58,7 +59,7 @@ AppSearchListPanel::AppSearchListPanel(AppSearchRow *search, QWidget *list, cons
     m_boxLayout->setContentsMargins(0, 0, 0, 0);
     m_boxLayout->setSpacing(0);
     if (title.isEmpty()) {
-        m_box = new QFrame;
+        m_box = new ThemedFrame(PanelLooks::card());
         m_box->setObjectName(QStringLiteral("searchListFrame"));
         auto *frameLayout = new QVBoxLayout(m_box);
         // Inside the frame's hairline.

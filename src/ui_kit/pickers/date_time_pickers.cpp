@@ -7,11 +7,15 @@
 #include "ui_kit/dialogs/open_dialog.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/text_look.h"
+#include "ui_kit/theme/tool_button_look.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -21,7 +25,13 @@
 namespace {
 
 constexpr int chosen = 1;
+constexpr int timePickerPixelSize = 40;
+// Beside and above the digits inside the field's fill.
+constexpr int timePickerPaddingSide = 8;
+constexpr int timePickerPaddingTop = 4;
+constexpr int timePickerRadius = 8;
 
+// A field of large digits on the light field fill, outlined in orange while it has the keyboard.
 class TwoDigitSpinBox final : public QSpinBox {
 public:
     TwoDigitSpinBox(int maximum, const QString &accessibleName) {
@@ -31,11 +41,49 @@ public:
         setButtonSymbols(QAbstractSpinBox::NoButtons);
         setAlignment(Qt::AlignCenter);
         setAccessibleName(accessibleName);
+        setTextLook(this, timePickerPixelSize, QFont::Normal, BrantelColors::darkText);
         setMinimumWidth(88);
     }
 
+    QSize sizeHint() const override {
+        const QSize text(fontMetrics().horizontalAdvance(QStringLiteral("00")) + 2, lineEdit()->sizeHint().height());
+        return text + QSize(2 * timePickerPaddingSide, 2 * timePickerPaddingTop);
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     QString textFromValue(int value) const override { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(rect());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BrantelColors::fieldFill);
+        painter.drawRoundedRect(box, timePickerRadius, timePickerRadius);
+        if (hasFocus()) {
+            painter.setPen(QPen(BrantelColors::primary, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), timePickerRadius - 1, timePickerRadius - 1);
+        }
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QSpinBox::resizeEvent(event);
+        placeEditor();
+    }
+
+    void showEvent(QShowEvent *event) override {
+        QSpinBox::showEvent(event);
+        placeEditor();
+    }
+
+private:
+    void placeEditor() {
+        lineEdit()->setGeometry(rect().adjusted(timePickerPaddingSide, timePickerPaddingTop, -timePickerPaddingSide,
+                                                -timePickerPaddingTop));
+    }
 };
 
 } // namespace
@@ -52,6 +100,14 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget *context, QDate initial, QDat
     QTextCharFormat weekend = calendar->weekdayTextFormat(Qt::Monday);
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
     calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    if (auto *navigation = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
+        QPalette bar = navigation->palette();
+        bar.setColor(QPalette::Window, BrantelColors::primary);
+        navigation->setPalette(bar);
+        navigation->setAutoFillBackground(true);
+    }
+    for (QToolButton *button : calendar->findChildren<QToolButton *>())
+        setToolButtonLook(button, ToolButtonLook::lightText);
     for (const auto &[name, icon] : {std::pair{"qt_calendar_prevmonth", MaterialIcons::chevron_left},
                                      std::pair{"qt_calendar_nextmonth", MaterialIcons::chevron_right}}) {
         if (auto *arrow = calendar->findChild<QToolButton *>(QLatin1String(name))) {
@@ -102,6 +158,7 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget *context, QTime initial) {
     row->addWidget(hours);
     auto *colon = new QLabel(QStringLiteral(":"));
     colon->setObjectName(QStringLiteral("timePickerColon"));
+    setTextLook(colon, timePickerPixelSize, QFont::Normal, BrantelColors::darkText);
     row->addWidget(colon);
     row->addWidget(minutes);
     row->addStretch(1);

@@ -9,6 +9,8 @@
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icon.h"
 #include "ui_kit/theme/material_icons.h"
+#include "ui_kit/theme/themed_frame.h"
+#include "ui_kit/theme/tool_button_look.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -96,7 +98,7 @@ RichTextEditor::RichTextEditor(RichTextEditingController *controller, QWidget *p
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     auto divider = [row] {
-        auto *line = new QFrame;
+        auto *line = new ThemedFrame(PanelLooks::fill(BrantelColors::hairline));
         line->setObjectName(QStringLiteral("richTextDivider"));
         line->setFixedSize(1, richTextButtonHeight - 8);
         row->addWidget(line);
@@ -104,6 +106,7 @@ RichTextEditor::RichTextEditor(RichTextEditingController *controller, QWidget *p
     auto add = [this, row](MaterialIcon icon) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("richTextTool"));
+        setToolButtonLook(button, ToolButtonLook::toggle);
         button->setCheckable(true);
         button->setFixedHeight(richTextButtonHeight);
         button->setMinimumWidth(richTextButtonHeight);
@@ -134,15 +137,18 @@ RichTextEditor::RichTextEditor(RichTextEditingController *controller, QWidget *p
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("richTextToolbar"));
     scroll->setWidget(toolbar);
+    toolbar->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The tools stand on the card's white.
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFixedHeight(richTextButtonHeight + scroll->horizontalScrollBar()->sizeHint().height() + 2);
     layout->addWidget(scroll);
 
-    auto *box = new QFrame;
+    auto *box = new ThemedFrame(PanelLooks::card());
     box->setObjectName(QStringLiteral("richTextBox"));
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 12, 12, 12);

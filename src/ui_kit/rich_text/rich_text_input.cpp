@@ -9,6 +9,8 @@ RichTextInput::RichTextInput(RichTextEditingController *controller, QWidget *par
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setFrameShape(QFrame::NoFrame);
+    // The box around the editor is its background.
+    viewport()->setAutoFillBackground(false);
     setDocument(controller->document());
 }
 

@@ -1,23 +1,46 @@
 #include "ui_kit/theme/app_logo.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 // Outside any namespace: the macro declares the resource's initialiser at this scope.
-static const QImage &logoImage() {
+static void initAppLogoResources() {
     // The resources live in a static library; naming them keeps the linker from dropping them.
-    static const QImage image = [] {
+    static const bool initialised = [] {
         Q_INIT_RESOURCE(app_logo);
-        return QImage(appLogoPath);
+        return true;
     }();
+    Q_UNUSED(initialised)
+}
+
+// Read as PNG by Qt's own reader: left to guess, Qt would load every image format plugin to
+// ask whether it knows the file.
+static QImage readAppLogo(const QString &path) {
+    initAppLogoResources();
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+static const QImage &logoImage() {
+    static const QImage image = readAppLogo(appLogoPath);
     return image;
 }
 
 QPixmap appLogo(int height, qreal devicePixelRatio) {
-    const QImage &image = logoImage();
-    if (image.isNull() || height <= 0)
+    if (height <= 0)
         return {};
-    QPixmap scaled = QPixmap::fromImage(image.scaledToHeight(qRound(height * devicePixelRatio), Qt::SmoothTransformation));
+    const int pixels = qRound(height * devicePixelRatio);
+    QPixmap scaled;
+    if (pixels == appLogo120Pixels)
+        scaled = QPixmap::fromImage(readAppLogo(appLogo120Path));
+    if (scaled.isNull()) {
+        const QImage &image = logoImage();
+        if (image.isNull())
+            return {};
+        scaled = QPixmap::fromImage(image.scaledToHeight(pixels, Qt::SmoothTransformation));
+    }
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }

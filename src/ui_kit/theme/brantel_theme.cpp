@@ -2,10 +2,10 @@
 
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/brantel_style.h"
-#include "ui_kit/theme/brantel_style_sheet.h"
 #include "ui_kit/theme/bundled_fonts.h"
 
 #include <QApplication>
+#include <QToolTip>
 
 namespace {
 
@@ -40,16 +40,20 @@ QPalette themePalette() {
 
 } // namespace
 
-BrantelTheme BrantelTheme::build() {
-    loadBundledFonts();
+BrantelTheme BrantelTheme::build(Faces faces) {
+    if (faces == Faces::firstScreen)
+        loadFirstScreenFonts();
+    else
+        loadBundledFonts();
     QFont font(openSansFamily);
     font.setPixelSize(14);
-    return BrantelTheme{themePalette(), font, brantelStyleSheet()};
+    return BrantelTheme{themePalette(), font};
 }
 
 void BrantelTheme::applyTo(QApplication &application) const {
     application.setStyle(new BrantelStyle);
     application.setPalette(palette);
     application.setFont(font);
-    application.setStyleSheet(styleSheet);
+    // Tooltips keep a palette of their own, taken from the platform.
+    QToolTip::setPalette(palette);
 }

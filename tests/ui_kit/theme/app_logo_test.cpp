@@ -16,6 +16,26 @@ TEST(AppLogoTest, ScalesTheBundledLogoToTheAskedHeight) {
     }
 }
 
+TEST(AppLogoTest, TheStoredSmallLogoIsTheLargeOneScaledDown) {
+    // Premultiplied: the colour of a transparent pixel does not count.
+    const QImage stored = appLogo(appLogo120Pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage scaled = QImage(appLogoPath)
+                              .scaledToHeight(appLogo120Pixels, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(stored.size(), scaled.size());
+    int largestDifference = 0;
+    for (int y = 0; y < stored.height(); ++y) {
+        for (int x = 0; x < stored.width(); ++x) {
+            const QRgb a = stored.pixel(x, y);
+            const QRgb b = scaled.pixel(x, y);
+            for (const int difference : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b),
+                                         qAlpha(a) - qAlpha(b)})
+                largestDifference = qMax(largestDifference, qAbs(difference));
+        }
+    }
+    EXPECT_LE(largestDifference, 2) << "a changed logo needs its small copy made again";
+}
+
 TEST(AppLogoTest, TintingPaintsOneColourAndCutsOutTheLightLetter) {
     const QImage plain = appLogo(60).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage white = appLogoTinted(60, Qt::white).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -1,4 +1,4 @@
-#include "ui_kit/theme/brantel_style_sheet.h"
+#include "ui_kit/theme/brantel_style.h"
 #include "ui_kit/theme/bundled_fonts.h"
 #include "ui_kit/theme/material_icons.h"
 
@@ -29,9 +29,10 @@ TEST(BrantelThemeTest, EveryNamedIconHasAGlyphInTheBundledFont) {
         EXPECT_TRUE(metrics.inFontUcs4(codePoint)) << std::hex << quint32(codePoint);
 }
 
-TEST(BrantelThemeTest, StyleSheetNamesOnlyKnownColours) {
-    const QString sheet = brantelStyleSheet();
-    EXPECT_FALSE(sheet.contains(QLatin1Char('@'))) << sheet.toStdString();
+// A style sheet would be evaluated again on every polish and consulted on every paint.
+TEST(BrantelThemeTest, TheStyleDrawsTheThemeWithoutAStyleSheet) {
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_NE(qobject_cast<BrantelStyle *>(qApp->style()), nullptr);
 }
 
 TEST(BrantelThemeTest, HiddenInputShowsBullets) {
