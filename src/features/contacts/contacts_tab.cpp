@@ -5,61 +5,49 @@
 #include "features/contacts/contact_session_reset.h"
 #include "features/records/sales_texts.h"
 #include "features/sales/sales_filter_header.h"
+#include "features/sales/sales_search_frame.h"
 #include "l10n/l10n.h"
 #include "navigation/navigator.h"
 #include "platform/async/start_detached.h"
-#include "ui_kit/components/app_loading.h"
-#include "ui_kit/components/app_text.h"
 #include "ui_kit/components/icon_label.h"
 #include "ui_kit/grid/app_data_grid.h"
 #include "ui_kit/lists/app_search_row.h"
-#include "ui_kit/panels/app_search_list_panel.h"
 #include "ui_kit/theme/brantel_colors.h"
 #include "ui_kit/theme/material_icons.h"
 
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 ContactsTab::ContactsTab(ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_filter(nullptr), m_state(new QStackedWidget),
-      m_hint(new AppMessage), m_loading(new AppLoading), m_failure(new AppMessage), m_empty(new AppMessage),
-      m_grid(new AppDataGrid({{QString(), 1, 28}, {QString(), 3}, {QString(), 1}, {QString(), 2}, {QString(), 2}})),
-      m_selectedState(WorkflowStates::noFilter) {
+    : QWidget(parent), m_container(container), m_selectedState(WorkflowStates::noFilter) {
     setObjectName(QStringLiteral("ContactsTab"));
     container.read(contactSessionResetProvider);
-    m_filter = new SalesFilterHeader(QString(), contactWorkflowStates(), m_selectedState);
-    m_state->addWidget(m_hint);
-    m_state->addWidget(m_loading);
-    m_state->addWidget(m_failure);
-    m_state->addWidget(m_empty);
-    m_state->addWidget(m_grid);
-    m_panel = new AppSearchListPanel(m_filter->searchRow(), m_state, tr("CRM Contacts"));
-    m_panel->setHeader(m_filter);
+    m_frame = new SalesSearchFrame(QString(), contactWorkflowStates(), m_selectedState,
+                                   {{QString(), 1, 28}, {QString(), 3}, {QString(), 1}, {QString(), 2}, {QString(), 2}},
+                                   tr("CRM Contacts"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(m_panel);
-    m_filter->searchRow()->setText(applied());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    filter()->searchRow()->setText(applied());
 
-    m_filter->setOnStateChanged([this](qint64 state) { chooseState(state); });
-    m_filter->setOnSearch([this] { search(); });
-    m_filter->setOnClear([this] { m_container.read(contactQueryProvider.notifier())->set(QString()); });
-    m_grid->setOnRowTap([this](int row) {
+    filter()->setOnStateChanged([this](qint64 state) { chooseState(state); });
+    m_frame->setOnTerm([this](const QString &term) { search(term); });
+    grid()->setOnRowTap([this](int row) {
         if (row >= 0 && row < m_shown.size())
             startDetached(open(m_shown.at(row)), QStringLiteral("ContactsTab"));
     });
     retranslateWith(this, [this] { retranslate(); });
     m_container.watch(this, contactsProvider, [this](const AsyncValue<ContactList> &value) { follow(value); });
-    setFocusProxy(m_filter->searchRow()->lineEdit());
+    setFocusProxy(filter()->searchRow()->lineEdit());
 }
 
+SalesFilterHeader *ContactsTab::filter() const { return m_frame->filter(); }
+AppDataGrid *ContactsTab::grid() const { return m_frame->grid(); }
+
 void ContactsTab::retranslate() {
-    m_panel->setTitle(tr("CRM Contacts"));
-    m_filter->setHint(tr("Search contacts"));
-    m_filter->setOptions(contactWorkflowStates());
-    m_hint->setText(tr("Enter a search term to find contacts."));
-    m_failure->setText(tr("Search failed."));
-    m_empty->setText(tr("No contacts found."));
-    m_grid->setLabels({QString(), QStringLiteral("Name"), tr("Code"), tr("Parent company"),
+    m_frame->setTexts({tr("CRM Contacts"), tr("Search contacts"), tr("Enter a search term to find contacts."),
+                       tr("Search failed."), tr("No contacts found.")},
+                      contactWorkflowStates());
+    grid()->setLabels({QString(), QStringLiteral("Name"), tr("Code"), tr("Parent company"),
                        QStringLiteral("Workflow-Status")});
 }
 
@@ -70,22 +58,16 @@ void ContactsTab::reload() {
         m_container.invalidate(contactsProvider);
 }
 
-bool ContactsTab::showsLoading() const { return m_state->currentWidget() == m_loading; }
-bool ContactsTab::showsRows() const { return m_state->currentWidget() == m_grid; }
-
-QString ContactsTab::messageText() const {
-    if (auto *message = qobject_cast<AppMessage *>(m_state->currentWidget()))
-        return message->text();
-    return QString();
-}
+bool ContactsTab::showsLoading() const { return m_frame->showsLoading(); }
+bool ContactsTab::showsRows() const { return m_frame->showsRows(); }
+QString ContactsTab::messageText() const { return m_frame->messageText(); }
 
 void ContactsTab::chooseState(qint64 state) {
     m_selectedState = state;
     showRows();
 }
 
-void ContactsTab::search() {
-    const QString typed = m_filter->text();
+void ContactsTab::search(const QString &typed) {
     const bool repeated = typed.trimmed() == applied();
     m_container.read(contactQueryProvider.notifier())->set(typed);
     // The same term again asks anew: after a failure that is the retry.
@@ -97,17 +79,16 @@ void ContactsTab::follow(const AsyncValue<ContactList> &value) {
     if (applied().isEmpty()) {
         m_loaded.reset();
         m_shown.clear();
-        m_grid->reloadRows(0);
-        m_state->setCurrentWidget(m_hint);
+        m_frame->showHint();
         return;
     }
     if (value.isLoading()) {
-        m_state->setCurrentWidget(m_loading);
+        m_frame->showLoading();
         return;
     }
     if (value.hasError()) {
         m_loaded.reset();
-        m_state->setCurrentWidget(m_failure);
+        m_frame->showFailure();
         return;
     }
     m_loaded = value.value();
@@ -123,8 +104,7 @@ void ContactsTab::showRows() {
         if (matchesWorkflowState(options, m_selectedState, contact.workflowStateName, contact.workflowState))
             m_shown.append(contact);
     }
-    // The grid learns the new count before it can ask for a row.
-    m_grid->setRows(int(m_shown.size()), [this](int row) -> AppGridRow::Cells {
+    m_frame->showRows(int(m_shown.size()), [this](int row) -> AppGridRow::Cells {
         const Contact &contact = m_shown.at(row);
         const MaterialIcon icon = contact.isOrganization() ? MaterialIcons::domain : MaterialIcons::person_outline;
         const QString lines = contact.addressLines();
@@ -141,7 +121,6 @@ void ContactsTab::showRows() {
                 AppGridCell::Content(code), AppGridCell::Content(parent).setBold(),
                 AppGridCell::Content(contact.workflowStateName)};
     });
-    m_state->setCurrentWidget(m_shown.isEmpty() ? static_cast<QWidget *>(m_empty) : m_grid);
 }
 
 QCoro::Task<> ContactsTab::open(Contact contact) {

@@ -18,11 +18,8 @@
 #include <qcoro/qcorotask.h>
 
 class AppDataGrid;
-class AppLoading;
-class AppMessage;
-class AppSearchListPanel;
-class QStackedWidget;
 class SalesFilterHeader;
+class SalesSearchFrame;
 
 class ContactsTab : public QWidget, public Reloadable {
     Q_OBJECT
@@ -31,8 +28,8 @@ public:
 
     void reload() override;
 
-    SalesFilterHeader *filter() const { return m_filter; }
-    AppDataGrid *grid() const { return m_grid; }
+    SalesFilterHeader *filter() const;
+    AppDataGrid *grid() const;
     const QList<Contact> &shownContacts() const { return m_shown; }
     bool showsLoading() const;
     bool showsRows() const;
@@ -44,21 +41,14 @@ public:
 
 private:
     void retranslate();
-    void search();
+    void search(const QString &typed);
     void follow(const AsyncValue<ContactList> &value);
     void showRows();
     QString applied() const;
     QCoro::Task<> open(Contact contact);
 
     ProviderContainer &m_container;
-    SalesFilterHeader *m_filter;
-    AppSearchListPanel *m_panel;
-    QStackedWidget *m_state;
-    AppMessage *m_hint;
-    AppLoading *m_loading;
-    AppMessage *m_failure;
-    AppMessage *m_empty;
-    AppDataGrid *m_grid;
+    SalesSearchFrame *m_frame;
     qint64 m_selectedState;
     std::optional<ContactList> m_loaded;
     QList<Contact> m_shown;

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 SalesSearchFrame::SalesSearchFrame(const QString &hint, const QList<WorkflowStatusOption> &options,
-                                   qint64 selectedState, QList<AppGridColumn> columns, QWidget *parent)
+                                   qint64 selectedState, QList<AppGridColumn> columns, const QString &title,
+                                   QWidget *parent)
     : QWidget(parent), m_filter(new SalesFilterHeader(hint, options, selectedState)), m_state(new QStackedWidget),
       m_hint(new AppMessage), m_loading(new AppLoading), m_failure(new AppMessage), m_empty(new AppMessage),
       m_grid(new AppDataGrid(std::move(columns))) {
@@ -19,7 +20,7 @@ SalesSearchFrame::SalesSearchFrame(const QString &hint, const QList<WorkflowStat
     m_state->addWidget(m_failure);
     m_state->addWidget(m_empty);
     m_state->addWidget(m_grid);
-    m_panel = new AppSearchListPanel(m_filter->searchRow(), m_state);
+    m_panel = new AppSearchListPanel(m_filter->searchRow(), m_state, title);
     m_panel->setHeader(m_filter);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

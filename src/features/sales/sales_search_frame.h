@@ -1,6 +1,6 @@
 #pragma once
 
-// The body of the sales search tabs: the filter header above a list panel whose area shows the
+// The body of the sales search tabs and the contacts tab: the filter header above a list panel whose area shows the
 // hint before a search, the spinner, the failure, the empty text or the rows. The owner decides
 // what a term means and which rows to show; the frame only switches between the states.
 //
@@ -35,8 +35,9 @@ struct SalesSearchTexts {
 class SalesSearchFrame : public QWidget {
     Q_OBJECT
 public:
+    // A title puts the panel in a titled box (the contacts tab's); without one it is a plain frame.
     SalesSearchFrame(const QString &hint, const QList<WorkflowStatusOption> &options, qint64 selectedState,
-                     QList<AppGridColumn> columns, QWidget *parent = nullptr);
+                     QList<AppGridColumn> columns, const QString &title = {}, QWidget *parent = nullptr);
 
     SalesFilterHeader *filter() const { return m_filter; }
     AppDataGrid *grid() const { return m_grid; }

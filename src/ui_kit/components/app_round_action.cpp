@@ -3,6 +3,7 @@
 #include "ui_kit/support/debug_name.h"
 #include "ui_kit/theme/brantel_colors.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 AppRoundAction::AppRoundAction(MaterialIcon icon, QColor color, const QString &accessibleName, QWidget *parent)
@@ -38,4 +39,13 @@ void AppRoundAction::paintEvent(QPaintEvent *) {
     }
     const QRectF iconBox((width() - 22) / 2.0, (height() - 22) / 2.0, 22, 22);
     m_icon.paint(painter, iconBox, isEnabled() ? BrantelColors::onPrimary : BrantelColors::disabledText);
+}
+
+void AppRoundAction::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (isEnabled())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -5,7 +5,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
-// A compact coloured action: a 54 x 38 rounded area with a white 22-pixel icon.
+// A compact coloured action: a 54 x 38 rounded area with a white 22-pixel icon. Enter presses it
+// as Space does.
 class AppRoundAction : public QAbstractButton {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     MaterialIcon m_icon;
