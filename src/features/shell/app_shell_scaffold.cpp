@@ -28,6 +28,9 @@ AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
+    if (tabBar)
+        contentLayout->addWidget(tabBar);
+    contentLayout->addWidget(body ? body : new QWidget, 1);
 
     m_scaffold = new AppScaffold(title, content);
     auto *layout = new QVBoxLayout(this);
@@ -37,12 +40,6 @@ AppShellScaffold::AppShellScaffold(ProviderContainer &container, const QString &
     AppTitleBar *bar = m_scaffold->titleBar();
     m_menuButton = bar->setLeadingButton(MaterialIcons::menu, QString());
     m_settingsButton = bar->addActionButton(MaterialIcons::settings, QString());
-    // The tabs and the body join the focus chain only now, after the title bar's buttons: a
-    // widget moved into a window goes to the chain's end, so Shift+Tab from the tabs reaches the
-    // settings button rather than whatever the body creates later.
-    if (tabBar)
-        contentLayout->addWidget(tabBar);
-    contentLayout->addWidget(body ? body : new QWidget, 1);
     m_drawer = new AppDrawer(this);
     m_drawer->setCurrentPath(path);
 
