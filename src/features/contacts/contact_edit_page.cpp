@@ -18,6 +18,7 @@
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
 #include "ui_kit/dialogs/app_dialog.h"
+#include "ui_kit/support/widget_column.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -29,16 +30,6 @@
 namespace {
 
 constexpr int contactEditWideFrom = 1400;
-
-QWidget *contactEditColumn(const QList<QWidget *> &widgets) {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    for (QWidget *widget : widgets)
-        layout->addWidget(widget);
-    return column;
-}
 
 } // namespace
 
@@ -73,9 +64,9 @@ ContactEditPage::ContactEditPage(ProviderContainer &container, Contact contact, 
     for (AppFormTextField *mail : {m_email1, m_email2})
         mail->setInputMethodHints(Qt::ImhEmailCharactersOnly);
 
-    m_namesBox = new AppContainerWithTitle(QString(), contactEditColumn(names));
-    m_phoneBox = new AppContainerWithTitle(QString(), contactEditColumn({m_phone1, m_phone2, m_mobile, m_fax}));
-    m_mailBox = new AppContainerWithTitle(QString(), contactEditColumn({m_email1, m_email2}));
+    m_namesBox = new AppContainerWithTitle(QString(), widgetColumn(names, 12));
+    m_phoneBox = new AppContainerWithTitle(QString(), widgetColumn({m_phone1, m_phone2, m_mobile, m_fax}, 12));
+    m_mailBox = new AppContainerWithTitle(QString(), widgetColumn({m_email1, m_email2}, 12));
     auto *form = new QVBoxLayout(m_form);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(16);

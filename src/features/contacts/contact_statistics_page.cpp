@@ -15,6 +15,7 @@
 #include "ui_kit/components/app_secondary_button.h"
 #include "ui_kit/components/app_text.h"
 #include "ui_kit/components/app_title_bar.h"
+#include "ui_kit/support/widget_column.h"
 
 #include <QKeySequence>
 #include <QResizeEvent>
@@ -26,17 +27,6 @@
 namespace {
 
 constexpr int contactStatisticsWideFrom = 1400;
-
-QWidget *contactStatisticsColumn(const QList<QWidget *> &rows) {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    for (QWidget *row : rows)
-        layout->addWidget(row);
-    layout->addStretch(1);
-    return column;
-}
 
 QList<QWidget *> contactRevenueRows(const QList<ContactStatisticsRevenue> &revenues,
                                     QString (*label)(const ContactStatisticsRevenue &)) {
@@ -131,8 +121,8 @@ void ContactStatisticsPage::showFigures() {
         if (parts.total)
             rest << contactFigureRow(contactTotalLabel(), contactRevenueMoney(parts.total->value));
         rows << new ContactDivider << new AppText(tr("Revenue"), AppTextVariant::title)
-             << new ContactRevenueBlock(contactStatisticsColumn(contactRevenueRows(parts.quarters, contactQuarterLabel)),
-                                        contactStatisticsColumn(rest));
+             << new ContactRevenueBlock(widgetColumn(contactRevenueRows(parts.quarters, contactQuarterLabel), 4, true),
+                                        widgetColumn(rest, 4, true));
     }
     auto *body = new QWidget;
     auto *layout = new QVBoxLayout(body);
